@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Configures and builds Zenvara into build/ (or $ZENVARA_BUILD_DIR).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${ZENVARA_BUILD_DIR:-build}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=${ZENVARA_BUILD_TYPE:-RelWithDebInfo} "$@" >/dev/null
+cmake --build "$build" -j"$(nproc)"

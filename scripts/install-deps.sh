@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Zenvara needs on Debian 12.
+set -euo pipefail
+packages=(
+    build-essential cmake pkg-config libgl-dev
+    qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
+    fonts-dejavu-core
+    xvfb xauth x11-utils xdotool openbox imagemagick
+    pulseaudio pulseaudio-utils sox
+)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y --no-install-recommends "${missing[@]}"

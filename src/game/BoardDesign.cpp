@@ -1,0 +1,159 @@
+#include "game/BoardDesign.h"
+
+#include "game/BoardModel.h"
+
+namespace zenvara {
+
+namespace {
+
+ControlView picture(int left, int top, int width, int height, const QString& picture, bool visible = true) {
+    ControlView v;
+    v.left = left;
+    v.top = top;
+    v.width = width;
+    v.height = height;
+    v.picture = picture;
+    v.visible = visible;
+    return v;
+}
+
+ControlView label(int left, int top, int width, int height, quint32 fore, quint32 back, bool visible = true) {
+    ControlView v = picture(left, top, width, height, QString(), visible);
+    v.foreColor = fore;
+    v.backColor = back;
+    return v;
+}
+
+ControlView item(const QString& caption) {
+    ControlView v;
+    v.text = caption;
+    return v;
+}
+
+void designBoard(BoardModel& m) {
+    ControlView board = label(0, 0, 9285, 7485, Colour::Blue, Colour::White, false);
+    board.text = QStringLiteral("Zenvara (الصف الأول الإعدادي) (منهج العلوم الجديد2011)");
+    board.picture = QStringLiteral("FrmBoard2");
+    m.add(QStringLiteral("FrmBoard2"), board);
+
+    m.add(QStringLiteral("Imaquest"), picture(600, 4320, 8055, 735, QStringLiteral("Imaquest")));
+    m.add(QStringLiteral("LblQuestion"), label(1450, 4560, 6350, 495, Colour::Blue, Colour::White));
+    m.add(QStringLiteral("Imaansa"), picture(625, 5160, 4020, 510, QStringLiteral("Imaansa")));
+    m.add(QStringLiteral("Imaansb"), picture(4640, 5160, 4020, 510, QStringLiteral("Imaansb")));
+    m.add(QStringLiteral("Imaansc"), picture(625, 5760, 4005, 510, QStringLiteral("Imaansc")));
+    m.add(QStringLiteral("Imaansd"), picture(4640, 5760, 4020, 510, QStringLiteral("Imaansd")));
+    m.add(QStringLiteral("Lbla"), label(1640, 5285, 2750, 255, Colour::White, Colour::Black));
+    m.add(QStringLiteral("Lblb"), label(5400, 5285, 2750, 255, Colour::White, Colour::Black));
+    m.add(QStringLiteral("Lblc"), label(1640, 5900, 2750, 255, Colour::White, Colour::Black));
+    m.add(QStringLiteral("Lbld"), label(5400, 5900, 2750, 255, Colour::White, Colour::Black));
+    for (int i = 1; i <= 15; ++i) {
+        const QString step = BoardModel::indexed(QStringLiteral("Imamo"), i);
+        m.add(step, picture(6760, 3960 - 190 * (i - 1), 1845, 195, step));
+    }
+    m.add(QStringLiteral("Ima5050"), picture(840, 1980, 1215, 750, QStringLiteral("Ima5050")));
+    m.add(QStringLiteral("Imapaf"), picture(840, 2760, 1215, 750, QStringLiteral("Imapaf")));
+    m.add(QStringLiteral("Imaata"), picture(840, 3540, 1215, 750, QStringLiteral("Imaata")));
+    m.add(QStringLiteral("Imacorrect"), picture(0, 0, 3120, 1020, QStringLiteral("Imacorrect"), false));
+    m.add(QStringLiteral("Imaincorrect"), picture(0, 0, 3150, 1035, QStringLiteral("Imaincorrect"), false));
+    m.add(QStringLiteral("Imafa"), picture(2640, 3400, 4020, 450, QStringLiteral("Imafinans"), false));
+    m.add(QStringLiteral("Imano"), picture(3620, 3780, 615, 615, QStringLiteral("Imanoff"), false));
+    m.add(QStringLiteral("Imayes"), picture(4800, 3780, 630, 615, QStringLiteral("Imayoff"), false));
+
+    ControlView quit = label(3720, 6860, 1935, 270, Colour::White, Colour::DarkBlue, false);
+    quit.text = QStringLiteral("الانسحاب الآن");
+    quit.fontSize = 9.75;
+    m.add(QStringLiteral("LblQuit"), quit);
+
+    m.add(QStringLiteral("Imapafper"), picture(2600, 1410, 1335, 1095, QString()));
+    m.add(QStringLiteral("Lblpafout"), label(2100, 1260, 2175, 2970, Colour::Cyan, Colour::DarkBlue, false));
+    ControlView words = label(2220, 2640, 1935, 1455, Colour::Cyan, Colour::DarkBlue, false);
+    words.fontSize = 9.75;
+    m.add(QStringLiteral("Lblpafin"), words);
+
+    m.add(QStringLiteral("Imagraph"), picture(4425, 1240, 2130, 2970, QString()));
+    // The poll chart's columns: each a stack of 100 slices whose bottom slice
+    // has top 3865 and whose top slice has top 1588; `count` slices show.
+    const int columnLefts[] = {4580, 5060, 5550, 6030};
+    const char* columns[] = {"Lblcola", "Lblcolb", "Lblcolc", "Lblcold"};
+    for (int c = 0; c < 4; ++c) {
+        ControlView column = label(columnLefts[c], 1588, 360, 3865 + 24 - 1588, 0, 0);
+        column.count = 100;
+        m.add(QString::fromLatin1(columns[c]), column);
+    }
+    for (int i = 0; i < 4; ++i)
+        m.add(BoardModel::indexed(QStringLiteral("Lblg"), i), label(0, 1300, 400, 230, Colour::White, Colour::Black));
+
+    m.add(QStringLiteral("ImaWW"), picture(7990, 6550, 750, 435, QString()));
+    m.add(QStringLiteral("Label4"), label(7920, 6480, 855, 495, 0, 0));
+
+    // Credit labels: sized to their text, so only their places are fixed.
+    const struct {
+        const char* name;
+        int left, top;
+        const char16_t* text;
+    } credits[] = {
+        {"Label1", 240, 120, u"Zenvara"},
+        {"Label2", 600, 480, u"مسابقة العلوم"},
+        {"Label3", 600, 720, u"المادة وخواصها"},
+        {"Label5", 600, 960, u"الكتلة والحجم والكثافة"},
+    };
+    for (const auto& credit : credits) {
+        ControlView v = label(credit.left, credit.top, 0, 0, Colour::Yellow, 0);
+        v.text = QString::fromUtf16(credit.text);
+        v.fontSize = 14.25;
+        m.add(QString::fromLatin1(credit.name), v);
+    }
+}
+
+void designMenus(BoardModel& m) {
+    const struct {
+        const char* name;
+        const char16_t* caption;
+    } items[] = {
+        {"mgame", u"اللعبة"},        {"mexit", u"خروج"},     {"moptions", u"خيارات"},
+        {"mansconfirm", u"تأكيد الإجابة"}, {"mconon", u"نعم"},      {"mconoff", u"لا"},
+        {"msound", u"الصوت"},        {"mson", u"نعم"},       {"msoff", u"لا"},
+        {"mbso", u"خلفية صوتية"},    {"mtr1", u"نغمة1"},     {"mtr2", u"نغمة2"},
+        {"mhelp", u"المساعدة"},      {"minfo", u"معلومات"},
+    };
+    for (const auto& i : items)
+        m.add(QString::fromLatin1(i.name), item(QString::fromUtf16(i.caption)));
+}
+
+void designBackdrop(BoardModel& m) {
+    m.add(QStringLiteral("Form1"), picture(0, 0, 15240, 11400, QStringLiteral("Form1"), false));
+}
+
+void designMessageDialog(BoardModel& m) {
+    ControlView dialog = picture(0, 0, 3510, 1440, QStringLiteral("Imamb1"), false);
+    dialog.text = QStringLiteral(" ");
+    m.add(QStringLiteral("FrmMsgbox"), dialog);
+    m.add(QStringLiteral("Imatype"), picture(120, 120, 540, 540, QString()));
+    m.add(QStringLiteral("Lblmsg"), label(720, 120, 2415, 615, Colour::Black, 0));
+    const struct {
+        const char* name;
+        int left;
+        const char16_t* caption;
+        quint32 colour;
+    } buttons[] = {
+        {"CmdYes", 2160, u"نعم", 0x80FF80},
+        {"CmdOK", 1320, u"موافق", 0xC0FFFF},
+        {"CmdNo", 480, u"لا", 0x8080FF},
+    };
+    for (const auto& b : buttons) {
+        ControlView v = label(b.left, 960, 855, 340, Colour::Black, b.colour);
+        v.text = QString::fromUtf16(b.caption);
+        m.add(QString::fromLatin1(b.name), v);
+    }
+}
+
+} // namespace
+
+void designForms(BoardModel& model) {
+    designBoard(model);
+    designMenus(model);
+    designBackdrop(model);
+    designMessageDialog(model);
+}
+
+} // namespace zenvara

@@ -1,0 +1,77 @@
+#include "game/BoardDesign.h"
+#include "game/Game.h"
+#include "game/questions/ShuffleFile.h"
+
+namespace zenvara {
+
+void Game::Calculate_Winnings() {
+    s_.Winnings = s_.PrizeNames[s_.Level - 1];
+    if (s_.WalkedAway != 0)
+        return;
+    if (s_.Level < 6)
+        s_.Winnings = QStringLiteral("لا شيء");
+    else if (s_.Level <= 10)
+        s_.Winnings = QStringLiteral("الف جنيه");
+    else
+        s_.Winnings = QStringLiteral("32 الف جنيه");
+}
+
+void Game::End_Of_Game() {
+    s_.HoverLock = 1;
+    board_.setVisible(QStringLiteral("Imaincorrect"), false);
+    Calculate_Winnings();
+    const int correct = s_.CorrectAnswer.toInt();
+    if (correct >= 1 && correct <= 4) {
+        const QString panel = QStringLiteral("Imaans") + QChar(u'a' + correct - 1);
+        board_.setPicture(panel, panel + u'g');
+        board_.setForeColor(QStringLiteral("Lbl") + QChar(u'a' + correct - 1), Colour::Black);
+    }
+    if (!showMessage(QStringLiteral(" Zenvara "), MessageKind::Notice, u' ' + s_.Winnings + QStringLiteral("  ")))
+        return;
+    Clear_Screen();
+    if (!showMessage(QStringLiteral(" Zenvara "), MessageKind::Question, QStringLiteral(" هل تبدأ من جديد ؟ ")))
+        return;
+    if (s_.MsgResult != 6) {
+        Exit_Game();
+        return;
+    }
+    startNewGame();
+}
+
+void Game::startNewGame() {
+    s_.ProceedFlag = 1;
+    unwind_ = Unwind::NewGame;
+}
+
+void Game::walkAwayClick() {
+    if (s_.InputOn == 0 || s_.AnswerLocked == 1)
+        return;
+    s_.Winnings = s_.PrizeNames[s_.Level - 1];
+    const QString text = QStringLiteral("هل  تريد الخروج من البرنامج ") + u'\n' + QStringLiteral(" و تكتفي بمبلغ  ") + u'\n' +
+                         s_.Winnings;
+    if (!showMessage(QStringLiteral(" Zenvara "), MessageKind::Question, text) || s_.MsgResult != 6)
+        return;
+    board_.setVisible(QStringLiteral("LblQuit"), false);
+    s_.WalkedAway = 1;
+    Clear_Top_Screen();
+    End_Of_Game();
+}
+
+void Game::exitCommand() {
+    if (!showMessage(QStringLiteral(" Zenvara "), MessageKind::Question, QStringLiteral("هل تريد فعلا الخروج من البرنامج ؟")) ||
+        s_.MsgResult != 6)
+        return;
+    s_.SoundPath = (platform_.programFolder() + u'/').trimmed();
+    platform_.playSoundPath(s_.SoundPath);
+    Exit_Game();
+}
+
+void Game::Exit_Game() {
+    Save_Shuffle_File(s_);
+    unwind_ = Unwind::Exit;
+    for (const char* window : {"FrmBoard2", "FrmMsgbox", "Form1"})
+        board_.setVisible(QString::fromLatin1(window), false);
+    platform_.endProgram();
+}
+
+} // namespace zenvara

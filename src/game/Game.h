@@ -1,0 +1,101 @@
+#pragma once
+
+#include "game/BoardModel.h"
+#include "game/GameState.h"
+#include "game/Platform.h"
+#include "game/Random.h"
+
+#include <functional>
+
+namespace zenvara {
+
+// The board's procedures and event handlers: the load step, the game loop and
+// every handler of the board and the message dialog. It reads and writes the
+// game record, shows everything through the board model and reaches the
+// outside world only through the platform.
+class Game {
+public:
+    Game(GameState& state, BoardModel& board, Platform& platform);
+
+    // The board's load step. It runs the games and returns only once the
+    // program has ended (which, in the real program, never returns at all).
+    void Load();
+
+    // Events forwarded by the windows, by control name.
+    void click(const QString& control);
+    void mouseMove(const QString& control);
+    // A window asks to close through the window manager.
+    void closeRequested(const QString& form);
+
+    bool programEnded() const { return unwind_ == Unwind::Exit; }
+
+private:
+    // How the game is being left: a wait that sees anything but None returns
+    // at once, and every step after it returns too, down to the game loop.
+    enum class Unwind { None, NewGame, Exit };
+
+    bool takesInput(const QString& control) const;
+
+    // Waits (GameLoop.cpp). Each returns false when the game is being left.
+    bool waitFor(const std::function<bool()>& done);
+    bool pause(const QString& timer, int ms);
+    void timerTick(const QString& timer);
+
+    // Game loop (GameLoop.cpp).
+    void New_Game();
+    void playGame();
+    bool revealCorrect();
+    bool revealWrong();
+    bool announcePrize();
+    void wonGame();
+    void Clear_Top_Screen();
+    void Clear_Screen();
+    void hidePollChart();
+    void hideFriendPanel();
+    void resetAnswerPanels();
+    void markCorrectAnswer();
+    void flashStep();
+    void cycleCreditColours(quint32 label1, quint32 label2, quint32 label3, quint32 label5);
+
+    // Load step (GameLoad.cpp).
+    void placeVerdictBanners();
+    void putQuestionOnBoard();
+
+    // Answer input and final answer (AnswerInput.cpp).
+    void answerClick(int answer, bool onLabel);
+    void answerHover(int answer);
+    void clearAnswerHighlight(bool whiteQuitLabel, bool restConfirmIcons);
+    void restLifelineIcons();
+    void Final_Answer();
+    void showPollChart();
+
+    // End of game, walk-away and exit (EndOfGame.cpp).
+    void Calculate_Winnings();
+    void End_Of_Game();
+    void walkAwayClick();
+    void exitCommand();
+    void Exit_Game();
+    void startNewGame();
+
+    // Sound and its menu items (SoundOptions.cpp).
+    void Play_Sound(int number);
+    void playTune();
+    int keepTuneItemsStill();
+    void giveTuneItemsBack(int remembered);
+    void soundOnClick();
+    void soundOffClick();
+    void tuneClick(int tune);
+
+    // The message dialog (MessageDialog.cpp).
+    enum class MessageKind { Question, Notice };
+    bool showMessage(const QString& caption, MessageKind kind, const QString& text);
+    void messageButtonClick(bool yes);
+
+    GameState& s_;
+    BoardModel& board_;
+    Platform& platform_;
+    Random random_{0};
+    Unwind unwind_ = Unwind::None;
+};
+
+} // namespace zenvara

@@ -1,0 +1,315 @@
+#include "game/BoardDesign.h"
+#include "game/Game.h"
+#include "game/questions/QuestionLoader.h"
+
+namespace zenvara {
+
+namespace {
+
+const QString Tmr001 = QStringLiteral("Tmr001");
+const QString Tmr002 = QStringLiteral("Tmr002");
+const QString Tmr003 = QStringLiteral("Tmr003");
+
+const char* const Panels[] = {"", "Imaansa", "Imaansb", "Imaansc", "Imaansd"};
+const char* const Labels[] = {"", "Lbla", "Lblb", "Lblc", "Lbld"};
+
+QString panel(int answer) { return QString::fromLatin1(Panels[answer]); }
+QString answerLabel(int answer) { return QString::fromLatin1(Labels[answer]); }
+
+} // namespace
+
+bool Game::waitFor(const std::function<bool()>& done) {
+    platform_.waitUntil([&] { return unwind_ != Unwind::None || done(); });
+    return unwind_ == Unwind::None;
+}
+
+bool Game::pause(const QString& timer, int ms) {
+    qint16& doneFlag = timer == Tmr001 ? s_.Tmr001Done : s_.Tmr002Done;
+    doneFlag = 0;
+    platform_.startTimer(timer, ms);
+    return waitFor([&] { return doneFlag == 1; });
+}
+
+void Game::timerTick(const QString& timer) {
+    if (timer == Tmr001) {
+        s_.Tmr001Done = 1;
+        platform_.stopTimer(timer);
+    } else if (timer == Tmr002) {
+        s_.Tmr002Done = 1;
+        platform_.stopTimer(timer);
+    } else if (timer == Tmr003) {
+        flashStep();
+    } else if (timer == QLatin1String("Timer2")) {
+        platform_.stopTimer(QStringLiteral("Timer3"));
+        Play_Sound(107);
+    } else if (timer == QLatin1String("Timer3")) {
+        platform_.stopTimer(QStringLiteral("Timer2"));
+        Play_Sound(108);
+    } else if (timer == QLatin1String("Timer5")) {
+        cycleCreditColours(Colour::White, Colour::Yellow, Colour::White, Colour::Yellow);
+    } else if (timer == QLatin1String("Timer6")) {
+        cycleCreditColours(Colour::Yellow, Colour::White, Colour::Yellow, Colour::White);
+    } else if (timer == QLatin1String("Timer7")) {
+        cycleCreditColours(Colour::Green, Colour::Green, Colour::Green, Colour::Green);
+    }
+}
+
+void Game::cycleCreditColours(quint32 label1, quint32 label2, quint32 label3, quint32 label5) {
+    board_.setForeColor(QStringLiteral("Label1"), label1);
+    board_.setForeColor(QStringLiteral("Label2"), label2);
+    board_.setForeColor(QStringLiteral("Label3"), label3);
+    board_.setForeColor(QStringLiteral("Label5"), label5);
+}
+
+// Runs games one after the other. A game that ends in a new game returns
+// here, so an ended game leaves nothing behind: no pending wait, no frame on
+// the stack, no running one-shot timer.
+void Game::New_Game() {
+    while (unwind_ != Unwind::Exit) {
+        unwind_ = Unwind::None;
+        for (const QString& timer : {Tmr001, Tmr002, Tmr003})
+            platform_.stopTimer(timer);
+        playGame();
+    }
+}
+
+void Game::playGame() {
+    // Opening of a game.
+    s_.Tmr001Done = 0;
+    s_.WalkedAway = 0;
+    board_.setVisible(QStringLiteral("LblQuit"), false);
+    board_.setPicture(QStringLiteral("Ima5050"), QStringLiteral("Ima5050"));
+    board_.setPicture(QStringLiteral("Imapaf"), QStringLiteral("Imapaf"));
+    board_.setPicture(QStringLiteral("Imaata"), QStringLiteral("Imaata"));
+    hideFriendPanel();
+    hidePollChart();
+    if (s_.SoundOn == 1) {
+        const int tuneItems = keepTuneItemsStill();
+        Play_Sound(106);
+        if (!pause(Tmr001, 6400))
+            return;
+        giveTuneItemsBack(tuneItems);
+    }
+    if (!waitFor([&] { return s_.ProceedFlag == 1; }))
+        return;
+    s_.FiftyUsed = 0;
+    s_.FriendUsed = 0;
+    s_.PollUsed = 0;
+    s_.ChosenAnswer = 0;
+    s_.Level = 1;
+
+    for (;;) {
+        // Question step.
+        s_.HoverLock = 1;
+        if (s_.Level > 1 && s_.SoundOn == 1) {
+            const int tuneItems = keepTuneItemsStill();
+            Play_Sound(109);
+            if (!pause(Tmr002, 3700))
+                return;
+            giveTuneItemsBack(tuneItems);
+        }
+        playTune();
+        if (s_.PollThisQuestion == 1) {
+            hidePollChart();
+            s_.PollThisQuestion = 0;
+        }
+        if (s_.FriendThisQuestion == 1) {
+            hideFriendPanel();
+            s_.FriendThisQuestion = 0;
+        }
+        resetAnswerPanels();
+        s_.AnswerAOn = s_.AnswerBOn = s_.AnswerCOn = s_.AnswerDOn = 0;
+        s_.HoverLock = 0;
+        s_.FiftyThisQuestion = 0;
+        putQuestionOnBoard();
+        s_.ProceedFlag = 0;
+        s_.QuestionActive = 1;
+        if (s_.Level > 1)
+            board_.setVisible(QStringLiteral("LblQuit"), true);
+
+        // Answer wait: the handlers of the board set ChosenAnswer.
+        if (!waitFor([&] { return s_.ChosenAnswer != 0; }))
+            return;
+        if (s_.CorrectAnswer.toInt() != s_.ChosenAnswer) {
+            if (revealWrong())
+                End_Of_Game();
+            return;
+        }
+        if (!revealCorrect())
+            return;
+        if (!announcePrize())
+            return;
+        if (s_.Level == 16) {
+            wonGame();
+            return;
+        }
+        board_.setFontSize(QStringLiteral("LblQuestion"), 10);
+        board_.setForeColor(QStringLiteral("LblQuestion"), Colour::White);
+        board_.setVisible(QStringLiteral("LblQuestion"), false);
+    }
+}
+
+bool Game::revealCorrect() {
+    s_.QuestionActive = 0;
+    s_.HoverLock = 1;
+    s_.ProceedFlag = 1;
+    board_.setVisible(QStringLiteral("LblQuit"), false);
+    if (s_.SoundOn == 1 && s_.Level > 9) {
+        Play_Sound(102);
+        if (!pause(Tmr002, 2600))
+            return false;
+    }
+    markCorrectAnswer();
+    board_.setVisible(QStringLiteral("Imacorrect"), true);
+    if (s_.SoundOn == 0) {
+        Play_Sound(112);
+        return true;
+    }
+    Play_Sound(105);
+    return pause(Tmr002, 820);
+}
+
+bool Game::revealWrong() {
+    s_.HoverLock = 1;
+    s_.QuestionActive = 0;
+    board_.setVisible(QStringLiteral("LblQuit"), false);
+    if (s_.SoundOn == 1 && s_.Level > 9) {
+        Play_Sound(102);
+        if (!pause(Tmr002, 2600))
+            return false;
+    }
+    Clear_Top_Screen();
+    board_.setVisible(QStringLiteral("Imaincorrect"), true);
+    if (s_.SoundOn == 0) {
+        Play_Sound(112);
+    } else {
+        Play_Sound(111);
+        if (!pause(Tmr002, 1220))
+            return false;
+    }
+    // The flash: 14 ticks of Tmr003, dark on the odd ones, green on the even.
+    platform_.startTimer(Tmr003, 130);
+    s_.FlashCount = 1;
+    s_.FlashOn = 0;
+    const bool going = waitFor([&] { return s_.FlashCount == 15; });
+    platform_.stopTimer(Tmr003);
+    if (!going)
+        return false;
+    markCorrectAnswer();
+    return pause(Tmr002, 2500);
+}
+
+void Game::flashStep() {
+    const int correct = s_.CorrectAnswer.toInt();
+    if (correct < 1 || correct > 4)
+        return;
+    if (s_.FlashOn == 1) {
+        markCorrectAnswer();
+    } else {
+        board_.setPicture(panel(correct), panel(correct) + u'b');
+        board_.setBackColor(answerLabel(correct), Colour::Black);
+        board_.setForeColor(answerLabel(correct), Colour::White);
+    }
+    ++s_.FlashCount;
+    s_.FlashOn = s_.FlashOn == 0 ? 1 : 0;
+}
+
+bool Game::announcePrize() {
+    for (int i = 1; i <= 15; ++i) {
+        const QString step = BoardModel::indexed(QStringLiteral("Imamo"), i);
+        board_.setPicture(step, step);
+    }
+    board_.setPicture(BoardModel::indexed(QStringLiteral("Imamo"), s_.Level),
+                      BoardModel::indexed(QStringLiteral("Imamos"), s_.Level));
+    ++s_.Level;
+    s_.ChosenAnswer = 0;
+    Clear_Top_Screen();
+    if (!pause(Tmr001, 1500))
+        return false;
+    board_.setVisible(QStringLiteral("Imacorrect"), false);
+    const QString question = QStringLiteral("LblQuestion");
+    board_.setFontSize(question, 24);
+    board_.setForeColor(question, Colour::Yellow);
+    board_.setText(question, QStringLiteral(" *  ") + s_.PrizeNames[s_.Level - 1] + QStringLiteral("  *"));
+    board_.setVisible(question, true);
+    resetAnswerPanels();
+    for (int answer = 1; answer <= 4; ++answer)
+        board_.setVisible(answerLabel(answer), false);
+    s_.HoverLock = 1;
+    return pause(Tmr001, 2000);
+}
+
+void Game::wonGame() {
+    board_.setPicture(QStringLiteral("Imamo(15)"), QStringLiteral("Imamos(15)"));
+    s_.HoverLock = 1;
+    board_.setVisible(QStringLiteral("LblQuestion"), false);
+    Clear_Top_Screen();
+    board_.setVisible(QStringLiteral("FrmBoard2"), false);
+    board_.setVisible(QStringLiteral("Form1"), true);
+    if (!showMessage(QStringLiteral("Zenvara"), MessageKind::Question, QStringLiteral("تبدأ مرة أخري")))
+        return;
+    if (s_.MsgResult != 6) {
+        if (s_.SoundOn == 0)
+            Play_Sound(112);
+        Exit_Game();
+        return;
+    }
+    board_.setVisible(QStringLiteral("Form1"), false);
+    Clear_Screen();
+    board_.setPicture(QStringLiteral("Imamo(15)"), QStringLiteral("Imamo(15)"));
+    board_.setFontSize(QStringLiteral("LblQuestion"), 10);
+    board_.setForeColor(QStringLiteral("LblQuestion"), Colour::White);
+    board_.setVisible(QStringLiteral("LblQuestion"), false);
+    startNewGame();
+}
+
+void Game::hideFriendPanel() {
+    for (const char* control : {"Imapafper", "Lblpafout", "Lblpafin"})
+        board_.setVisible(QString::fromLatin1(control), false);
+}
+
+void Game::hidePollChart() {
+    for (const char* column : {"Lblcola", "Lblcolb", "Lblcolc", "Lblcold"})
+        board_.setCount(QString::fromLatin1(column), 0);
+    for (int i = 0; i < 4; ++i)
+        board_.setVisible(BoardModel::indexed(QStringLiteral("Lblg"), i), false);
+    board_.setVisible(QStringLiteral("Imagraph"), false);
+}
+
+void Game::Clear_Top_Screen() {
+    hideFriendPanel();
+    hidePollChart();
+}
+
+void Game::Clear_Screen() {
+    resetAnswerPanels();
+    for (int i = 1; i <= 15; ++i) {
+        const QString step = BoardModel::indexed(QStringLiteral("Imamo"), i);
+        board_.setPicture(step, step);
+    }
+    board_.setVisible(QStringLiteral("LblQuestion"), false);
+    for (int answer = 1; answer <= 4; ++answer)
+        board_.setVisible(answerLabel(answer), false);
+    s_.FiftyUsed = 1;
+    s_.FriendUsed = 1;
+    s_.PollUsed = 1;
+}
+
+void Game::resetAnswerPanels() {
+    for (int answer = 1; answer <= 4; ++answer) {
+        board_.setPicture(panel(answer), panel(answer));
+        board_.setBackColor(answerLabel(answer), Colour::Black);
+        board_.setForeColor(answerLabel(answer), Colour::White);
+    }
+}
+
+void Game::markCorrectAnswer() {
+    const int correct = s_.CorrectAnswer.toInt();
+    if (correct < 1 || correct > 4)
+        return;
+    board_.setPicture(panel(correct), panel(correct) + u'g');
+    board_.setBackColor(answerLabel(correct), Colour::Green);
+    board_.setForeColor(answerLabel(correct), Colour::Black);
+}
+
+} // namespace zenvara

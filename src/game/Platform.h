@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace zenvara {
+
+// Everything the game needs from outside itself: waiting, timers, sound, the
+// standard message box, the program's folder and the end of the program. The
+// real program provides it with Qt; tests provide a virtual clock.
+class Platform {
+public:
+    using TimerHandler = std::function<void(const QString& timer)>;
+
+    virtual ~Platform() = default;
+
+    // Handles every pending event at least once, then sleeps until the next
+    // event and tests again, until `done` holds.
+    virtual void waitUntil(const std::function<bool()>& done) = 0;
+
+    // Named repeating timers; each tick calls the timer handler with the name.
+    virtual void setTimerHandler(TimerHandler handler) = 0;
+    virtual void startTimer(const QString& name, int intervalMs) = 0;
+    virtual void stopTimer(const QString& name) = 0;
+
+    // Starts sound resource `number` and returns at once; the newest request
+    // cuts the sound in progress. An entry that is not playable audio (112)
+    // stops the sound in progress and plays nothing.
+    virtual void playSound(int number) = 0;
+    // The request by name: an empty name or a folder name stops the sound.
+    virtual void playSoundPath(const QString& name) = 0;
+
+    // The system's standard message box with one OK button; returns its result.
+    virtual int standardMessageBox(const QString& text, const QString& caption, int style) = 0;
+
+    // Seconds since midnight, the seed of the game's random generator.
+    virtual int secondsSinceMidnight() = 0;
+
+    // The folder that holds the program, without a trailing separator.
+    virtual QString programFolder() = 0;
+
+    // Ends the program at once: no further event is handled. Where the
+    // process must live on (tests), it returns and the game unwinds to its
+    // caller without running another step.
+    virtual void endProgram() = 0;
+};
+
+} // namespace zenvara

@@ -1,0 +1,73 @@
+#include "game/Game.h"
+
+namespace zenvara {
+
+// Every sound request goes through here. While sound is off each request is
+// turned into the silence request, so the board stays silent without a timer
+// waking the program to cut what a step started regardless of the option.
+void Game::Play_Sound(int number) { platform_.playSound(s_.SoundOn == 1 ? number : 112); }
+
+void Game::playTune() {
+    if (s_.TuneChoice == 1)
+        Play_Sound(107);
+    else if (s_.TuneChoice == 2)
+        Play_Sound(108);
+}
+
+// The tune items are taken out of use around a jingle. Only one of them comes
+// back: the later of the two that were in use wins.
+int Game::keepTuneItemsStill() {
+    int remembered = 0;
+    if (board_[QStringLiteral("mtr1")].enabled)
+        remembered = 1;
+    if (board_[QStringLiteral("mtr2")].enabled)
+        remembered = 2;
+    board_.setEnabled(QStringLiteral("mtr1"), false);
+    board_.setEnabled(QStringLiteral("mtr2"), false);
+    return remembered;
+}
+
+void Game::giveTuneItemsBack(int remembered) {
+    if (remembered == 1)
+        board_.setEnabled(QStringLiteral("mtr1"), true);
+    else if (remembered == 2)
+        board_.setEnabled(QStringLiteral("mtr2"), true);
+}
+
+void Game::soundOffClick() {
+    s_.SoundOn = 0;
+    Play_Sound(112);
+    platform_.stopTimer(QStringLiteral("Timer2"));
+    platform_.stopTimer(QStringLiteral("Timer3"));
+    board_.setEnabled(QStringLiteral("mson"), true);
+    board_.setEnabled(QStringLiteral("msoff"), false);
+}
+
+void Game::soundOnClick() {
+    const qint16 tune = s_.TuneChoice;
+    s_.SoundOn = 1;
+    if (tune == 1) {
+        Play_Sound(107);
+        platform_.stopTimer(QStringLiteral("Timer3"));
+        platform_.startTimer(QStringLiteral("Timer2"), 13000);
+    } else if (tune == 2) {
+        Play_Sound(108);
+        platform_.stopTimer(QStringLiteral("Timer2"));
+        platform_.startTimer(QStringLiteral("Timer3"), 10000);
+    }
+    board_.setEnabled(QStringLiteral("mson"), false);
+    board_.setEnabled(QStringLiteral("msoff"), true);
+}
+
+void Game::tuneClick(int tune) {
+    s_.TuneChoice = static_cast<qint16>(tune);
+    board_.setEnabled(QStringLiteral("mtr1"), tune != 1);
+    board_.setEnabled(QStringLiteral("mtr2"), tune != 2);
+    if (s_.SoundOn != 1)
+        return;
+    Play_Sound(tune == 1 ? 107 : 108);
+    platform_.stopTimer(tune == 1 ? QStringLiteral("Timer3") : QStringLiteral("Timer2"));
+    platform_.startTimer(tune == 1 ? QStringLiteral("Timer2") : QStringLiteral("Timer3"), tune == 1 ? 13000 : 10000);
+}
+
+} // namespace zenvara

@@ -1,0 +1,83 @@
+#include "ui/QtPlatform.h"
+
+#include "game/sound/SoundPlayer.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTime>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace zenvara {
+
+QtPlatform::QtPlatform(SoundPlayer& sound) : sound_(sound) {}
+
+QtPlatform::~QtPlatform() = default;
+
+// Handles what is pending, then sleeps in the event queue until the next
+// event arrives: while the player thinks the process uses no CPU.
+void QtPlatform::waitUntil(const std::function<bool()>& done) {
+    if (ended_)
+        return;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    while (!ended_ && !done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+QTimer* QtPlatform::timer(const QString& name) {
+    QTimer*& timer = timers_[name];
+    if (!timer) {
+        timer = new QTimer(this);
+        timer->setTimerType(Qt::PreciseTimer);
+        connect(timer, &QTimer::timeout, this, [this, name] {
+            if (!ended_ && timerHandler_)
+                timerHandler_(name);
+        });
+    }
+    return timer;
+}
+
+void QtPlatform::startTimer(const QString& name, int intervalMs) {
+    timer(name)->start(std::max(1, static_cast<int>(std::lround(intervalMs * timeScale_))));
+}
+
+void QtPlatform::stopTimer(const QString& name) {
+    if (QTimer* running = timers_.value(name))
+        running->stop();
+}
+
+void QtPlatform::playSound(int number) { sound_.play(number); }
+
+// The request by name only ever carries an empty name or the program's
+// folder, and both mean: stop the sound in progress.
+void QtPlatform::playSoundPath(const QString&) { sound_.stop(); }
+
+int QtPlatform::standardMessageBox(const QString& text, const QString& caption, int style) {
+    constexpr int StopIcon = 16;
+    QMessageBox box(style == StopIcon ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
+    box.setLayoutDirection(Qt::RightToLeft);
+    box.exec();
+    return 1; // the result of the OK button
+}
+
+int QtPlatform::secondsSinceMidnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }
+
+QString QtPlatform::programFolder() { return QCoreApplication::applicationDirPath(); }
+
+void QtPlatform::endProgram() {
+    ended_ = true;
+    for (QTimer* timer : std::as_const(timers_))
+        timer->stop();
+    sound_.stop();
+    if (!endsProcess_)
+        return;
+    // At once: no further event, no code of the interrupted game.
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+} // namespace zenvara

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/Platform.h"
+
+#include <QHash>
+#include <QObject>
+
+#include <memory>
+
+class QTimer;
+
+namespace zenvara {
+
+class SoundPlayer;
+
+// The platform of the real program: Qt's event loop, precise timers, the
+// sound player, the standard message box and the end of the process.
+class QtPlatform : public QObject, public Platform {
+    Q_OBJECT
+public:
+    explicit QtPlatform(SoundPlayer& sound);
+    ~QtPlatform() override;
+
+    void waitUntil(const std::function<bool()>& done) override;
+    void setTimerHandler(TimerHandler handler) override { timerHandler_ = std::move(handler); }
+    void startTimer(const QString& name, int intervalMs) override;
+    void stopTimer(const QString& name) override;
+    void playSound(int number) override;
+    void playSoundPath(const QString& name) override;
+    int standardMessageBox(const QString& text, const QString& caption, int style) override;
+    int secondsSinceMidnight() override;
+    QString programFolder() override;
+    void endProgram() override;
+
+    // For end-to-end tests only: run every timer `factor` times as fast, and
+    // let the end of the program return to the test instead of ending the
+    // process.
+    void setTimeScaleForTests(double factor) { timeScale_ = factor; }
+    void keepProcessOnEndForTests() { endsProcess_ = false; }
+    bool ended() const { return ended_; }
+
+private:
+    QTimer* timer(const QString& name);
+
+    SoundPlayer& sound_;
+    TimerHandler timerHandler_;
+    QHash<QString, QTimer*> timers_;
+    double timeScale_ = 1.0;
+    bool endsProcess_ = true;
+    bool ended_ = false;
+};
+
+} // namespace zenvara

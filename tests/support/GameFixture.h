@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/BoardDesign.h"
+#include "game/BoardModel.h"
+#include "game/Game.h"
+#include "game/GameState.h"
+#include "support/VirtualPlatform.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace zenvara::test {
+
+// A game on the virtual platform, with its program folder in a fresh
+// temporary folder so each test starts without a state file.
+struct GameFixture {
+    GameFixture() {
+        designForms(board);
+        platform.folder = folder.path();
+        game = std::make_unique<Game>(state, board, platform);
+    }
+
+    const ControlView& operator[](const QString& control) const { return board[control]; }
+
+    QTemporaryDir folder;
+    GameState state;
+    BoardModel board;
+    VirtualPlatform platform;
+    std::unique_ptr<Game> game;
+};
+
+} // namespace zenvara::test

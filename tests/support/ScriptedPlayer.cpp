@@ -1,0 +1,78 @@
+#include "support/ScriptedPlayer.h"
+
+namespace zenvara::test {
+
+namespace {
+
+bool takeFirstOr(QList<bool>& answers, bool otherwise) { return answers.isEmpty() ? otherwise : answers.takeFirst(); }
+
+const QString ExitQuestion = QStringLiteral("هل تريد فعلا الخروج من البرنامج ؟");
+
+} // namespace
+
+ScriptedPlayer::ScriptedPlayer(GameFixture& fixture) : f_(fixture) {}
+
+bool ScriptedPlayer::operator()() { return answerDialog() || answerQuestion(); }
+
+bool ScriptedPlayer::answerDialog() {
+    if (!f_[QStringLiteral("FrmMsgbox")].visible)
+        return false;
+    const QString text = f_[QStringLiteral("Lblmsg")].text;
+    dialogTexts.append(text);
+    dialogCaptions.append(f_[QStringLiteral("FrmMsgbox")].text);
+    bool yes;
+    if (f_[QStringLiteral("CmdOK")].visible) {
+        f_.game->click(QStringLiteral("CmdOK"));
+        return true;
+    }
+    if (text == ExitQuestion)
+        yes = exitAnswer;
+    else if (text.startsWith(QStringLiteral("هل  تريد الخروج")))
+        yes = takeFirstOr(walkAwayAnswers, true);
+    else
+        yes = takeFirstOr(playAgain, false);
+    f_.game->click(yes ? QStringLiteral("CmdYes") : QStringLiteral("CmdNo"));
+    return true;
+}
+
+bool ScriptedPlayer::answerQuestion() {
+    const GameState& s = f_.state;
+    if (f_[QStringLiteral("Imayes")].visible) {
+        f_.game->click(takeFirstOr(confirmAnswers, true) ? QStringLiteral("Imayes") : QStringLiteral("Imano"));
+        return true;
+    }
+    if (s.QuestionActive != 1 || s.ChosenAnswer != 0 || s.InputOn != 1 || !f_[QStringLiteral("LblQuestion")].visible)
+        return false;
+    switch (onQuestion(s.Level)) {
+    case Move::Correct:
+        clickCorrect();
+        return true;
+    case Move::Wrong:
+        clickWrong();
+        return true;
+    case Move::WalkAway:
+        if (!f_[QStringLiteral("LblQuit")].visible)
+            return false;
+        f_.game->click(QStringLiteral("LblQuit"));
+        return true;
+    case Move::Wait:
+        return false;
+    }
+    return false;
+}
+
+void ScriptedPlayer::clickCorrect(const QString& prefix) {
+    f_.game->click(prefix + QChar(u'a' + f_.state.CorrectAnswer.toInt() - 1));
+}
+
+void ScriptedPlayer::clickWrong(const QString& prefix) {
+    const qint16 offered[] = {f_.state.AnswerAOn, f_.state.AnswerBOn, f_.state.AnswerCOn, f_.state.AnswerDOn};
+    for (int answer = 1; answer <= 4; ++answer) {
+        if (answer != f_.state.CorrectAnswer.toInt() && offered[answer - 1] == 1) {
+            f_.game->click(prefix + QChar(u'a' + answer - 1));
+            return;
+        }
+    }
+}
+
+} // namespace zenvara::test
