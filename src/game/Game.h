@@ -15,7 +15,10 @@ namespace zenvara {
 // outside world only through the platform.
 class Game {
 public:
-    Game(GameState& state, BoardModel& board, Platform& platform);
+    // Fills the question bank; the program's own bank unless a test brings its own questions.
+    using BankFiller = void (*)(GameState&);
+
+    Game(GameState& state, BoardModel& board, Platform& platform, BankFiller fillBank = nullptr);
 
     // The board's load step. It runs the games and returns only once the
     // program has ended (which, in the real program, never returns at all).
@@ -94,6 +97,7 @@ private:
     GameState& s_;
     BoardModel& board_;
     Platform& platform_;
+    BankFiller fillBank_;
     Random random_{0};
     Unwind unwind_ = Unwind::None;
 };

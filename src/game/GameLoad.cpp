@@ -21,8 +21,8 @@ int half(int twips) { return static_cast<int>(std::nearbyint(twips / 2.0)); }
 
 } // namespace
 
-Game::Game(GameState& state, BoardModel& board, Platform& platform)
-    : s_(state), board_(board), platform_(platform) {
+Game::Game(GameState& state, BoardModel& board, Platform& platform, BankFiller fillBank)
+    : s_(state), board_(board), platform_(platform), fillBank_(fillBank ? fillBank : &Questions) {
     platform_.setTimerHandler([this](const QString& timer) { timerTick(timer); });
 }
 
@@ -67,7 +67,7 @@ void Game::Load() {
     platform_.startTimer(QStringLiteral("Timer6"), 1500);
     platform_.startTimer(QStringLiteral("Timer7"), 1250);
 
-    Questions(s_);
+    fillBank_(s_);
     if (!Validate_Records(s_, platform_)) {
         unwind_ = Unwind::Exit;
         platform_.endProgram();

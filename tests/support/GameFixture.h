@@ -15,10 +15,10 @@ namespace zenvara::test {
 // A game on the virtual platform, with its program folder in a fresh
 // temporary folder so each test starts without a state file.
 struct GameFixture {
-    GameFixture() {
+    explicit GameFixture(Game::BankFiller fillBank = nullptr) {
         designForms(board);
         platform.folder = folder.path();
-        game = std::make_unique<Game>(state, board, platform);
+        game = std::make_unique<Game>(state, board, platform, fillBank);
     }
 
     const ControlView& operator[](const QString& control) const { return board[control]; }
