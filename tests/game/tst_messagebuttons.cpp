@@ -1,0 +1,79 @@
+#include "game/DialogPlacement.h"
+#include "support/GameFixture.h"
+
+#include <QTest>
+
+using namespace zenvara;
+using namespace zenvara::test;
+
+// The message dialog's buttons and its close through the window manager.
+class MessageButtonsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void button_data();
+    void button();
+    void placement_data();
+    void placement();
+};
+
+void MessageButtonsTest::button_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("soundOn");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("silenceRequested");
+    QTest::addColumn<bool>("boardBack");
+    QTest::newRow("Yes, sound on") << "CmdYes" << 1 << 6 << false << true;
+    QTest::newRow("Yes, sound off") << "CmdYes" << 0 << 6 << true << true;
+    QTest::newRow("No, sound on") << "CmdNo" << 1 << 0 << false << false;
+    QTest::newRow("No, sound off") << "CmdNo" << 0 << 0 << true << false;
+    QTest::newRow("OK, sound off") << "CmdOK" << 0 << 0 << true << false;
+    QTest::newRow("closed by the window manager") << "close" << 0 << 0 << false << false;
+}
+
+void MessageButtonsTest::button() {
+    QFETCH(QString, control);
+    QFETCH(int, soundOn);
+    QFETCH(bool, silenceRequested);
+    QFETCH(bool, boardBack);
+    GameFixture f;
+    // The won game's question: the board hidden behind the backdrop.
+    f.state.SoundOn = qint16(soundOn);
+    f.state.MsgResult = 3; // whatever an earlier message left
+    f.board.setVisible(QStringLiteral("FrmBoard2"), false);
+    f.board.setVisible(QStringLiteral("Form1"), true);
+    f.board.setVisible(QStringLiteral("FrmMsgbox"), true);
+    if (control == QLatin1String("close")) {
+        f.state.MsgResult = 0; // as every caller sets it before showing
+        f.game->closeRequested(QStringLiteral("FrmMsgbox"));
+    } else {
+        f.game->click(control);
+    }
+
+    QTEST(int(f.state.MsgResult), "result");
+    QVERIFY(!f[QStringLiteral("FrmMsgbox")].visible);
+    QCOMPARE(!f.platform.sounds.isEmpty() && f.platform.sounds.first().number == 112, silenceRequested);
+    QCOMPARE(f.platform.sounds.size(), silenceRequested ? 1 : 0);
+    QCOMPARE(f[QStringLiteral("FrmBoard2")].visible, boardBack);
+    QCOMPARE(f[QStringLiteral("Form1")].visible, !boardBack);
+}
+
+void MessageButtonsTest::placement_data() {
+    QTest::addColumn<QRectF>("board");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QPointF>("place");
+    const QRectF board(1500, 900, 9405, 8220);
+    const QSizeF dialog(3600, 1980);
+    QTest::newRow("level 1") << board << 1 << QPointF(1500 + 4702.5 - 1800, 900 + 4110 - 990);
+    QTest::newRow("level 15") << board << 15 << QPointF(1500 + 4702.5 - 1800, 900 + 4110 - 990);
+    QTest::newRow("level 16, lower") << board << 16 << QPointF(1500 + 4702.5 - 1800, 900 + 4110 - 990 + 1920);
+}
+
+void MessageButtonsTest::placement() {
+    QFETCH(QRectF, board);
+    QFETCH(int, level);
+    QFETCH(QPointF, place);
+    QCOMPARE(messageDialogPlace(board, QSizeF(3600, 1980), level), place);
+}
+
+QTEST_GUILESS_MAIN(MessageButtonsTest)
+#include "tst_messagebuttons.moc"
