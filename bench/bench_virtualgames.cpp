@@ -1,0 +1,42 @@
+// Whole games on the virtual clock: how long 5,000 games of a random player take.
+#include "support/GameFixture.h"
+#include "support/ScriptedPlayer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <limits>
+#include <random>
+
+using namespace zenvara;
+using namespace zenvara::test;
+
+static void BM_FiveThousandGames(benchmark::State& bench) {
+    for (auto _ : bench) {
+        GameFixture f;
+        ScriptedPlayer player(f);
+        std::mt19937 dice(7);
+        player.onQuestion = [&](int) {
+            const int r = int(dice() % 100);
+            return r < 88 ? ScriptedPlayer::Move::Correct
+                          : r < 96 ? ScriptedPlayer::Move::Wrong : ScriptedPlayer::Move::WalkAway;
+        };
+        int games = 0;
+        bool newGameComing = true;
+        f.platform.setTimeLimit(std::numeric_limits<qint64>::max());
+        f.platform.setPlayer([&] {
+            f.platform.sounds.clear();
+            if (f[QStringLiteral("FrmMsgbox")].visible && f[QStringLiteral("CmdYes")].visible)
+                newGameComing = true;
+            if (newGameComing && f.state.Level == 1 && f.state.QuestionActive == 1) {
+                newGameComing = false;
+                player.playAgain = {++games < 5000};
+            }
+            return player();
+        });
+        f.game->Load();
+        bench.counters["games"] = games;
+    }
+}
+BENCHMARK(BM_FiveThousandGames)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK_MAIN();

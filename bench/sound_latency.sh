@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Prints the latency from a play request to sound at a PulseAudio null sink.
+# Usage: bench/sound_latency.sh [BUILD_DIR]   (default: build)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+cmake --build "$build" --target sound_latency
+exec bash "$root/tests/realsound/with_null_sink.sh" "$build/bench/sound_latency"

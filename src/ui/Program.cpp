@@ -1,0 +1,26 @@
+#include "ui/Program.h"
+
+#include "game/BoardDesign.h"
+#include "game/Game.h"
+#include "game/sound/SoundPlayer.h"
+#include "ui/PictureStore.h"
+#include "ui/QtAudioOutput.h"
+#include "ui/QtPlatform.h"
+#include "ui/Windows.h"
+
+namespace zenvara {
+
+Program::Program()
+    : audio_(std::make_unique<QtAudioOutput>()), sound_(std::make_unique<SoundPlayer>(*audio_)),
+      platform_(std::make_unique<QtPlatform>(*sound_)) {
+    designForms(model_);
+    game_ = std::make_unique<Game>(state_, model_, *platform_);
+    pictures_ = std::make_unique<PictureStore>();
+    windows_ = std::make_unique<GameWindows>(model_, *game_, state_, *pictures_);
+}
+
+Program::~Program() = default;
+
+void Program::run() { game_->Load(); }
+
+} // namespace zenvara

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/BoardModel.h"
+#include "game/GameState.h"
+
+#include <memory>
+
+namespace zenvara {
+
+class Game;
+class GameWindows;
+class PictureStore;
+class QtAudioOutput;
+class QtPlatform;
+class SoundPlayer;
+
+// The whole program put together: the game record and the board model, the
+// game on the Qt platform with its sound, and the windows that show it.
+class Program {
+public:
+    Program();
+    ~Program();
+
+    // Runs the board's load step and with it every game. In the real program
+    // it never returns: the program ends from inside a game.
+    void run();
+
+    GameState& state() { return state_; }
+    BoardModel& model() { return model_; }
+    QtPlatform& platform() { return *platform_; }
+    GameWindows& windows() { return *windows_; }
+
+private:
+    GameState state_;
+    BoardModel model_;
+    std::unique_ptr<QtAudioOutput> audio_;
+    std::unique_ptr<SoundPlayer> sound_;
+    std::unique_ptr<QtPlatform> platform_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<PictureStore> pictures_;
+    std::unique_ptr<GameWindows> windows_;
+};
+
+} // namespace zenvara
