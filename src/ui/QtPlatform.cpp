@@ -66,7 +66,9 @@ int QtPlatform::standardMessageBox(const QString& text, const QString& caption, 
 
 int QtPlatform::secondsSinceMidnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }
 
-QString QtPlatform::programFolder() { return QCoreApplication::applicationDirPath(); }
+QString QtPlatform::programFolder() {
+    return programFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder_;
+}
 
 void QtPlatform::endProgram() {
     ended_ = true;

@@ -37,6 +37,7 @@ public:
     // process.
     void setTimeScaleForTests(double factor) { timeScale_ = factor; }
     void keepProcessOnEndForTests() { endsProcess_ = false; }
+    void setProgramFolderForTests(const QString& folder) { programFolder_ = folder; }
     bool ended() const { return ended_; }
 
 private:
@@ -48,6 +49,7 @@ private:
     double timeScale_ = 1.0;
     bool endsProcess_ = true;
     bool ended_ = false;
+    QString programFolder_;
 };
 
 } // namespace zenvara
