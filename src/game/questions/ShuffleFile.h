@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/questions/AccountName.h"
+
+#include <QString>
+
+namespace zenvara {
+
+struct GameState;
+class Platform;
+class Random;
+
+// The shuffle state file at DataPath: QuestionCount + 30 integers, one per
+// line with CR LF ends: ShuffleOrder(1..QuestionCount), LevelSlot(1..15),
+// LevelFlag(1..15). Each number is written with a space (or '-') before it
+// and a space after it.
+
+// True when something exists at the path, a file or not.
+bool File_Exists(const QString& path);
+
+// Reads the state from DataPath into the record. Returns false and leaves the
+// record untouched when the file does not hold a usable state; see the .cpp
+// for what counts as usable.
+bool readShuffleFile(GameState& state);
+
+// Builds a fresh state for the bank (every level's records counted, every
+// LevelFlag 1, ShuffleOrder shuffled in fifteen passes) and saves it.
+void Create_Shuffle_File(GameState& state, Random& random);
+
+// Writes the state to DataPath, replacing the file in one step, so that a
+// crash leaves either the old file or the new one. A failed write leaves the
+// old file as it was and is not reported: the state lives on in memory.
+void Save_Shuffle_File(const GameState& state);
+
+// The folder that keeps the state file: the program's folder when the
+// program may write there; otherwise (an installed program) the per-user
+// application data folder, created when missing.
+QString shuffleFolder(const QString& programFolder);
+
+// The state file's name: the account name in its safe form, then
+// "&Mr_Dorvik.txt"; with no account name just "&Mr_Dorvik.txt".
+QString shuffleFileName(const QString& account);
+
+// The start-up step after the records are checked: sets DataPath, then reads
+// the state file, or, when there is no usable one, builds a fresh state and
+// writes it over whatever stood there.
+void Load_Shuffle_State(GameState& state, Platform& platform, Random& random,
+                        const AccountSources& sources = systemAccountSources());
+
+} // namespace zenvara
