@@ -1,6 +1,7 @@
-// Measures the time from a play request to the first sound at a PulseAudio
-// null sink: plays clip 105 repeatedly through the game's audio output while
-// recording the sink's monitor. Run it through bench/sound_latency.sh.
+// Measures, at a PulseAudio null sink, the time from a play request to the
+// first sound and from a stop request to the last sound: plays clip 105
+// repeatedly through the game's audio output while recording the sink's
+// monitor. Run it through bench/sound_latency.sh.
 
 #include "game/sound/SoundPlayer.h"
 #include "ui/QtAudioOutput.h"
@@ -10,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QtEndian>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -30,9 +30,15 @@ void waitFor(const std::function<bool()>& done, int ms) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, int(deadline.remainingTime()));
 }
 
-double median(QList<double> values) {
+void pause(int ms) {
+    waitFor([] { return false; }, ms);
+}
+
+void printSummary(const char* what, QList<double> values) {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    std::printf("%s over %lld rounds: median %.1f ms, min %.1f ms, max %.1f ms\n", what,
+                static_cast<long long>(values.size()), values[values.size() / 2], values.front(),
+                values.back());
 }
 
 } // namespace
@@ -47,8 +53,9 @@ int main(int argc, char** argv) {
 
     QElapsedTimer clock;
     clock.start();
-    qint64 requestedAt = 0;
-    std::optional<double> captureMs, deliveryMs; // of the current round
+    // Capture times (ns on `clock`) of the first sound since the play request and of the latest sound.
+    std::optional<qint64> firstSound;
+    qint64 lastSound = 0;
     bool listening = false;
 
     QProcess recorder;
@@ -57,16 +64,17 @@ int main(int argc, char** argv) {
         const qint64 arrivedAt = clock.nsecsElapsed();
         pending += recorder.readAllStandardOutput();
         const qsizetype frames = pending.size() / bytesPerFrame;
-        for (qsizetype f = 0; listening && !captureMs && f < frames; ++f) {
+        for (qsizetype f = 0; f < frames; ++f) {
             const qint16 left = qFromLittleEndian<qint16>(pending.constData() + f * bytesPerFrame);
             const qint16 right = qFromLittleEndian<qint16>(pending.constData() + f * bytesPerFrame + 2);
-            if (std::abs(left) > soundLevel || std::abs(right) > soundLevel) {
-                // The last frame of a delivery was captured about when it arrived;
-                // frame f was captured (frames - f) frame times earlier.
-                const double arrivedMs = (arrivedAt - requestedAt) / 1e6;
-                deliveryMs = arrivedMs;
-                captureMs = arrivedMs - 1000.0 * (frames - f) / rate;
-            }
+            if (std::abs(left) <= soundLevel && std::abs(right) <= soundLevel)
+                continue;
+            // The last frame of a delivery was captured about when it arrived;
+            // frame f was captured (frames - f) frame times earlier. The
+            // resolution is about one delivery of the recorder, 5 ms.
+            lastSound = arrivedAt - (frames - f) * 1'000'000'000LL / rate;
+            if (listening && !firstSound)
+                firstSound = lastSound;
         }
         pending.remove(0, frames * bytesPerFrame);
     });
@@ -76,35 +84,34 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "parec did not start\n");
         return 1;
     }
+    // The monitor's first second or so reaches the recorder late; let it settle.
+    pause(3000);
 
     zenvara::QtAudioOutput output;
     zenvara::SoundPlayer player(output);
-    waitFor([] { return false; }, 1000); // the recorder is running before the first request
-
-    QList<double> capture, delivery;
-    for (int round = 0; round < rounds; ++round) {
-        captureMs.reset();
-        deliveryMs.reset();
+    QList<double> starts, stops;
+    for (int round = 1; round <= rounds; ++round) {
+        firstSound.reset();
         listening = true;
-        requestedAt = clock.nsecsElapsed();
+        const qint64 playAt = clock.nsecsElapsed();
         player.play(105);
-        waitFor([&] { return captureMs.has_value(); }, 2000);
+        waitFor([&] { return firstSound.has_value(); }, 2000);
         listening = false;
-        player.stop();
-        if (!captureMs) {
-            std::fprintf(stderr, "round %d: no sound within 2 s\n", round + 1);
+        if (!firstSound) {
+            std::fprintf(stderr, "round %d: no sound within 2 s\n", round);
             return 1;
         }
-        std::printf("round %2d: sound captured %.1f ms after the request (delivered to the recorder at %.1f ms)\n",
-                    round + 1, *captureMs, *deliveryMs);
-        capture << *captureMs;
-        delivery << *deliveryMs;
-        waitFor([] { return false; }, 300); // let the sink fall silent again
+        pause(200);
+        const qint64 stopAt = clock.nsecsElapsed();
+        player.stop();
+        pause(300); // the sink falls silent and the recorder has delivered the end
+        starts << (*firstSound - playAt) / 1e6;
+        stops << (lastSound - stopAt) / 1e6; // may fall a few ms below zero: see resolution
+        std::printf("round %2d: play to first sound %.1f ms, stop to last sound %.1f ms\n", round,
+                    starts.last(), stops.last());
     }
-    std::printf("play request to sound at the null sink over %d rounds: median %.1f ms, min %.1f ms, max %.1f ms\n",
-                rounds, median(capture), *std::min_element(capture.begin(), capture.end()),
-                *std::max_element(capture.begin(), capture.end()));
-    std::printf("(delivery to the recorder, an upper bound: median %.1f ms)\n", median(delivery));
+    printSummary("play request to first sound at the null sink", starts);
+    printSummary("stop request to last sound at the null sink", stops);
     recorder.terminate();
     recorder.waitForFinished();
     return 0;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Prints the latency from a play request to sound at a PulseAudio null sink.
+# Prints, at a PulseAudio null sink, the latency from a play request to the
+# first sound and from a stop request to the last sound.
 # Usage: bench/sound_latency.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

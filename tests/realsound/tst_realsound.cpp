@@ -1,0 +1,152 @@
+// Plays through the game's real audio output into a PulseAudio null sink and
+// records the sink's monitor. Run through with_null_sink.sh, which provides
+// the private server.
+
+#include "game/sound/SoundPlayer.h"
+#include "game/sound/WavReader.h"
+#include "ui/QtAudioOutput.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+
+using namespace zenvara;
+
+namespace {
+
+// The recording's format, that of the null sink and of clip 105, so nothing is resampled.
+constexpr int rate = 44100;
+constexpr int bytesPerFrame = 4; // stereo, 16 bits
+constexpr int windowFrames = rate / 100;
+// A 10 ms window is sound when its RMS is above about -50 dBFS; the null sink
+// gives exact zeros when nothing plays.
+constexpr double loudRms = 0.003;
+
+struct Span {
+    double start, end; // seconds
+    double energy;     // sum of squared samples
+    double length() const { return end - start; }
+};
+
+// The stretches of sound in interleaved 16-bit stereo PCM, in 10 ms windows;
+// quiet gaps shorter than 150 ms are bridged, as they fall inside one clip.
+QList<Span> soundSpans(const QByteArray& pcm) {
+    QList<Span> spans;
+    const qsizetype windows = pcm.size() / (windowFrames * bytesPerFrame);
+    for (qsizetype w = 0; w < windows; ++w) {
+        double energy = 0;
+        for (int i = 0; i < windowFrames * 2; ++i) {
+            const double s =
+                qFromLittleEndian<qint16>(pcm.constData() + (w * windowFrames * 2 + i) * 2) / 32768.0;
+            energy += s * s;
+        }
+        if (std::sqrt(energy / (windowFrames * 2)) < loudRms)
+            continue;
+        const double start = double(w) / 100, end = double(w + 1) / 100;
+        if (!spans.isEmpty() && start - spans.last().end < 0.15) {
+            spans.last().end = end;
+            spans.last().energy += energy;
+        } else {
+            spans.append({start, end, energy});
+        }
+    }
+    return spans;
+}
+
+QString describe(const QList<Span>& spans) {
+    QStringList parts;
+    for (const Span& s : spans)
+        parts << QStringLiteral("%1-%2 s").arg(s.start, 0, 'f', 2).arg(s.end, 0, 'f', 2);
+    return parts.join(", ");
+}
+
+WavClip entryClip(int number) {
+    QFile file(QStringLiteral(":/sounds/%1").arg(number));
+    return file.open(QIODevice::ReadOnly) ? readWav(file.readAll()).value_or(WavClip{}) : WavClip{};
+}
+
+// The mean square of an 8-bit clip over its first `seconds`, on the scale of the 16-bit recording.
+double meanSquare8(const WavClip& clip, double seconds) {
+    const qsizetype count = std::min(clip.pcm.size(), qsizetype(seconds * clip.sampleRate) * clip.channels);
+    double sum = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const double s = (quint8(clip.pcm[i]) - 128) / 128.0;
+        sum += s * s;
+    }
+    return count ? sum / count : 0;
+}
+
+} // namespace
+
+class RealSoundTest : public QObject {
+    Q_OBJECT
+
+    QProcess recorder;
+    QByteArray recording;
+
+private slots:
+    void initTestCase() {
+        const QString monitor = qEnvironmentVariable("ZENVARA_NULL_SINK_MONITOR");
+        QVERIFY2(!monitor.isEmpty(), "run this test through tests/realsound/with_null_sink.sh");
+        connect(&recorder, &QProcess::readyReadStandardOutput, this,
+                [this] { recording += recorder.readAllStandardOutput(); });
+        recorder.start("parec",
+                       {"--device=" + monitor, "--format=s16le", QStringLiteral("--rate=%1").arg(rate),
+                        "--channels=2", "--raw", "--latency-msec=10"});
+        QVERIFY2(recorder.waitForStarted(), qPrintable(recorder.errorString()));
+        // Recording runs before anything plays, and its start-up delay (the
+        // monitor's first second reaches the recorder late) is over.
+        QTRY_VERIFY_WITH_TIMEOUT(recording.size() >= 2 * rate * bytesPerFrame, 10000);
+    }
+
+    void playsClipThenSilenceCutsTune() {
+        QtAudioOutput output;
+        SoundPlayer player(output);
+        const qsizetype begin = recording.size();
+
+        player.play(105);
+        QTest::qWait(1500);
+        player.play(107);
+        QElapsedTimer tuneTime;
+        tuneTime.start();
+        QTest::qWait(800);
+        player.play(112);
+        const double tuneRequested = tuneTime.elapsed() / 1000.0;
+        QTest::qWait(1500);
+
+        const QByteArray heard = recording.mid(begin - begin % bytesPerFrame);
+        const QList<Span> spans = soundSpans(heard);
+        qInfo().noquote() << "sound at" << describe(spans);
+        QVERIFY2(spans.size() == 2, qPrintable("sound at " + describe(spans)));
+
+        // The first stretch is clip 105 (16-bit stereo) whole, at its own level.
+        const WavClip chime = entryClip(105);
+        const QList<Span> expected = soundSpans(chime.pcm);
+        QCOMPARE(expected.size(), 1);
+        QVERIFY2(std::abs(spans[0].length() - expected[0].length()) <= 0.06, qPrintable(describe(spans)));
+        QVERIFY2(std::abs(spans[0].energy / expected[0].energy - 1) <= 0.1,
+                 qPrintable(QString::number(spans[0].energy / expected[0].energy)));
+
+        // The 13.85 s tune (8-bit mono) sounded at its own level until 112 cut it;
+        // then silence to the end.
+        QVERIFY2(spans[1].length() >= 0.4 && spans[1].length() <= tuneRequested + 0.05,
+                 qPrintable(describe(spans) + QStringLiteral(", 112 after %1 s").arg(tuneRequested)));
+        const double level = spans[1].energy / (spans[1].length() * rate * 2);
+        const double tuneLevel = meanSquare8(entryClip(107), spans[1].length());
+        QVERIFY2(std::abs(level / tuneLevel - 1) <= 0.15, qPrintable(QString::number(level / tuneLevel)));
+        const double recorded = double(heard.size()) / (rate * bytesPerFrame);
+        QVERIFY2(recorded - spans[1].end >= 1.2, qPrintable(describe(spans)));
+    }
+
+    void cleanupTestCase() {
+        recorder.terminate();
+        recorder.waitForFinished();
+    }
+};
+
+QTEST_GUILESS_MAIN(RealSoundTest)
+#include "tst_realsound.moc"

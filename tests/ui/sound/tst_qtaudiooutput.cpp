@@ -1,0 +1,62 @@
+#include "game/sound/SoundPlayer.h"
+#include "ui/QtAudioOutput.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zenvara;
+
+namespace {
+
+QStringList logLines;
+
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    logLines << message;
+}
+
+} // namespace
+
+// The output on a machine without any audio device.
+class QtAudioOutputTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+private slots:
+    void initTestCase() {
+        // Before Qt Multimedia first looks for devices: point the PulseAudio
+        // client at a server that does not exist and forbid it to spawn one,
+        // so this run has no device whatever the machine has.
+        QVERIFY(dir.isValid());
+        QFile config(dir.filePath("client.conf"));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("autospawn = no\n");
+        config.close();
+        qputenv("PULSE_CLIENTCONFIG", config.fileName().toLocal8Bit());
+        qputenv("PULSE_SERVER", dir.filePath("no-server").prepend("unix:").toLocal8Bit());
+        qInstallMessageHandler(recordMessage);
+    }
+
+    void staysSilentAndLogsOneLine() {
+        {
+            QtAudioOutput output;
+            SoundPlayer player(output);
+            for (int number : {106, 109, 107, 105, 112, 111, 101})
+                player.play(number);
+            player.stop();
+        }
+        // A second output in the same run adds nothing to the log.
+        QtAudioOutput again;
+        again.start(WavClip{1, 11025, 8, QByteArray(1000, char(128))});
+        QTest::qWait(100);
+        again.stop();
+
+        qInstallMessageHandler(nullptr);
+        QVERIFY2(logLines.size() == 1, qPrintable(logLines.join(" / ")));
+        QVERIFY2(logLines.first().startsWith("No sound"), qPrintable(logLines.first()));
+    }
+};
+
+QTEST_GUILESS_MAIN(QtAudioOutputTest)
+#include "tst_qtaudiooutput.moc"
