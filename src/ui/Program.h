@@ -28,6 +28,7 @@ public:
     GameState& state() { return state_; }
     BoardModel& model() { return model_; }
     QtPlatform& platform() { return *platform_; }
+    Game& game() { return *game_; }
     GameWindows& windows() { return *windows_; }
 
 private:
