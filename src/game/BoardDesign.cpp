@@ -80,8 +80,10 @@ void designBoard(BoardModel& m) {
         column.count = 100;
         m.add(QString::fromLatin1(columns[c]), column);
     }
+    const int percentLefts[] = {4550, 5030, 5520, 6000};
     for (int i = 0; i < 4; ++i)
-        m.add(BoardModel::indexed(QStringLiteral("Lblg"), i), label(0, 1300, 400, 230, Colour::White, Colour::Black));
+        m.add(BoardModel::indexed(QStringLiteral("Lblg"), i),
+              label(percentLefts[i], 1300, 400, 230, Colour::White, Colour::Black));
 
     m.add(QStringLiteral("ImaWW"), picture(7990, 6550, 750, 435, QString()));
     m.add(QStringLiteral("Label4"), label(7920, 6480, 855, 495, 0, 0));

@@ -1,0 +1,122 @@
+#include "ui/BoardWindow.h"
+
+#include "game/BoardModel.h"
+#include "game/Game.h"
+#include "ui/BoardMenus.h"
+#include "ui/ModelBinding.h"
+#include "ui/WindowPlacement.h"
+#include "ui/controls/ControlInput.h"
+#include "ui/controls/ControlLook.h"
+#include "ui/controls/LabelControl.h"
+#include "ui/controls/PictureControl.h"
+#include "ui/controls/PollChart.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+
+namespace zenvara {
+
+namespace {
+
+const QString Board = QStringLiteral("FrmBoard2");
+
+// The board's default font size, in Windows points.
+constexpr double BoardFontPoints = 8.25;
+
+// In a right-to-left widget a plain AlignRight would put the text on the left.
+constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignAbsolute;
+
+const LabelStyle Transparent{};
+const LabelStyle CentredText{.wordWrap = true};
+const LabelStyle Credit{.sizedToText = true, .alignment = Right | Qt::AlignVCenter};
+const LabelStyle Opaque{.opaque = true};
+const LabelStyle SpeechFrame{.opaque = true, .framed = true};
+const LabelStyle Speech{.opaque = true, .wordWrap = true, .alignment = Right | Qt::AlignTop};
+
+} // namespace
+
+BoardWindow::BoardWindow(const BoardModel& model, Game& game, const PictureStore& pictures)
+    : game_(game), pictures_(pictures), binding_(new ModelBinding(model, this)),
+      input_(new ControlInput(game, this)), board_(new PictureControl(pictures, this)) {
+    setObjectName(Board);
+    // A fixed single border: no minimise, maximise or close button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setLayoutDirection(Qt::RightToLeft);
+
+    board_->setFixedSize(pixelRect(model[Board]).size());
+    setCentralWidget(board_);
+    input_->watch(board_, Board);
+    buildBoardMenus(*menuBar(), *binding_, game);
+    addControls();
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    centreOnScreen(*this);
+    binding_->bind(Board, [this](const ControlView& view) {
+        setWindowTitle(view.text);
+        board_->setPicture(view.picture);
+        setVisible(view.visible);
+    });
+}
+
+// The window system cannot close the board; the game hears of the attempt.
+void BoardWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    game_.closeRequested(Board);
+}
+
+// The controls from the bottom of the pile to the top: the friend's picture
+// lies on its speech frame, and the final-answer prompt and the verdict
+// banners cover whatever they overlap.
+void BoardWindow::addControls() {
+    for (const char* credit : {"Label1", "Label2", "Label3", "Label5"})
+        addLabel(QString::fromLatin1(credit), Credit);
+    addPicture(QStringLiteral("Imaquest"));
+    addLabel(QStringLiteral("LblQuestion"), CentredText);
+    for (const char* answer : {"a", "b", "c", "d"})
+        addPicture(QStringLiteral("Imaans") + QLatin1String(answer));
+    for (const char* answer : {"a", "b", "c", "d"})
+        addLabel(QStringLiteral("Lbl") + QLatin1String(answer), CentredText);
+    for (int step = 1; step <= 15; ++step)
+        addPicture(BoardModel::indexed(QStringLiteral("Imamo"), step));
+    for (const char* lifeline : {"Ima5050", "Imapaf", "Imaata"})
+        addPicture(QString::fromLatin1(lifeline));
+    addPicture(QStringLiteral("Imagraph"));
+    addPollChart();
+    for (int i = 0; i < 4; ++i)
+        addLabel(BoardModel::indexed(QStringLiteral("Lblg"), i), Opaque);
+    addLabel(QStringLiteral("Lblpafout"), SpeechFrame);
+    addPicture(QStringLiteral("Imapafper"));
+    addLabel(QStringLiteral("Lblpafin"), Speech);
+    addPicture(QStringLiteral("ImaWW"));
+    addLabel(QStringLiteral("Label4"), Transparent);
+    addLabel(QStringLiteral("LblQuit"), Opaque);
+    for (const char* picture : {"Imafa", "Imano", "Imayes", "Imacorrect", "Imaincorrect"})
+        addPicture(QString::fromLatin1(picture));
+}
+
+void BoardWindow::addPicture(const QString& name) {
+    auto* picture = new PictureControl(pictures_, board_);
+    picture->setObjectName(name);
+    input_->watch(picture, name);
+    binding_->bind(name, [picture](const ControlView& view) { picture->apply(view); });
+}
+
+void BoardWindow::addLabel(const QString& name, const LabelStyle& style) {
+    auto* label = new LabelControl(style, BoardFontPoints, board_);
+    label->setObjectName(name);
+    input_->watch(label, name);
+    binding_->bind(name, [label](const ControlView& view) { label->apply(view); });
+}
+
+void BoardWindow::addPollChart() {
+    auto* chart = new PollChart(board_);
+    chart->setObjectName(QStringLiteral("PollChart"));
+    const char* columns[PollChart::Columns] = {"Lblcola", "Lblcolb", "Lblcolc", "Lblcold"};
+    for (int column = 0; column < PollChart::Columns; ++column)
+        binding_->bind(QString::fromLatin1(columns[column]),
+                       [chart, column](const ControlView& view) { chart->apply(column, view); });
+}
+
+} // namespace zenvara

@@ -1,0 +1,102 @@
+#include "ui/MessageDialogWindow.h"
+
+#include "game/BoardModel.h"
+#include "game/DialogPlacement.h"
+#include "game/Game.h"
+#include "game/GameState.h"
+#include "ui/ModelBinding.h"
+#include "ui/WindowPlacement.h"
+#include "ui/controls/ControlLook.h"
+#include "ui/controls/LabelControl.h"
+#include "ui/controls/PictureControl.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+namespace zenvara {
+
+namespace {
+
+const QString Dialog = QStringLiteral("FrmMsgbox");
+
+constexpr double DialogFontPoints = 8.25;
+
+// The frame's extra size over the content, once the window system has told;
+// until then the board's, whose frame has the same kind of border.
+QSize frameExtra(const QWidget& window) {
+    return window.frameGeometry().size() - window.size();
+}
+
+} // namespace
+
+MessageDialogWindow::MessageDialogWindow(const BoardModel& model, Game& game, const GameState& state,
+                                         const PictureStore& pictures, QWidget& board)
+    : QWidget(&board, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), game_(game), state_(state),
+      board_(board), binding_(new ModelBinding(model, this)),
+      background_(new PictureControl(pictures, this)) {
+    setObjectName(Dialog);
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(pixelRect(model[Dialog]).size());
+    background_->setGeometry(rect());
+
+    auto* icon = new PictureControl(pictures, this);
+    icon->setObjectName(QStringLiteral("Imatype"));
+    binding_->bind(icon->objectName(), [icon](const ControlView& view) { icon->apply(view); });
+
+    auto* text =
+        new LabelControl({.wordWrap = true, .alignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop},
+                         DialogFontPoints, this);
+    text->setObjectName(QStringLiteral("Lblmsg"));
+    binding_->bind(text->objectName(), [text](const ControlView& view) { text->apply(view); });
+
+    QPushButton* yes = addButton(QStringLiteral("CmdYes"));
+    QPushButton* no = addButton(QStringLiteral("CmdNo"));
+    QPushButton* ok = addButton(QStringLiteral("CmdOK"));
+    setTabOrder(yes, no);
+    setTabOrder(no, ok);
+
+    binding_->bind(Dialog, [this](const ControlView& view) {
+        setWindowTitle(view.text);
+        background_->setPicture(view.picture);
+        if (view.visible && !isVisible())
+            open();
+        else if (!view.visible)
+            hide();
+    });
+}
+
+QPushButton* MessageDialogWindow::addButton(const QString& name) {
+    auto* button = new QPushButton(this);
+    button->setObjectName(name);
+    button->setFont(boardFont(DialogFontPoints));
+    binding_->bind(name, [button](const ControlView& view) {
+        placeControl(*button, view);
+        button->setText(view.text);
+        QPalette colours = button->palette();
+        colours.setColor(QPalette::Button, windowsColour(view.backColor));
+        colours.setColor(QPalette::ButtonText, windowsColour(view.foreColor));
+        button->setPalette(colours);
+    });
+    connect(button, &QPushButton::clicked, this, [this, name] { game_.click(name); });
+    return button;
+}
+
+// Centred on the board's frame, also while the board is hidden; the
+// placement rule works in twips on the frames.
+void MessageDialogWindow::open() {
+    const QSize extra = frameExtra(*this).isNull() ? frameExtra(board_) : frameExtra(*this);
+    const QSizeF frameTwips = QSizeF(size() + extra) * TwipsPerPixel;
+    const QPointF place = messageDialogPlace(frameInTwips(board_), frameTwips, state_.Level);
+    move(qRound(place.x() / TwipsPerPixel), qRound(place.y() / TwipsPerPixel));
+    show();
+    activateWindow();
+}
+
+// Closed by the window system, not by a button: the game decides.
+void MessageDialogWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    game_.closeRequested(Dialog);
+}
+
+} // namespace zenvara

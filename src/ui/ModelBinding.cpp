@@ -1,0 +1,22 @@
+#include "ui/ModelBinding.h"
+
+#include "game/BoardModel.h"
+
+namespace zenvara {
+
+ModelBinding::ModelBinding(const BoardModel& model, QObject* parent) : QObject(parent), model_(model) {
+    connect(&model, &BoardModel::changed, this, &ModelBinding::changed);
+}
+
+void ModelBinding::bind(const QString& control, Show show) {
+    show(model_[control]);
+    shows_.insert(control, std::move(show));
+}
+
+void ModelBinding::changed(const QString& control) {
+    const auto found = shows_.constFind(control);
+    if (found != shows_.constEnd())
+        (*found)(model_[control]);
+}
+
+} // namespace zenvara

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+namespace zenvara {
+
+class BoardModel;
+struct ControlView;
+
+// Keeps a window's widgets in step with the board model: each bound control
+// name has one function that shows its view, run at once and again whenever
+// the model reports that control changed.
+class ModelBinding : public QObject {
+    Q_OBJECT
+public:
+    using Show = std::function<void(const ControlView& view)>;
+
+    ModelBinding(const BoardModel& model, QObject* parent);
+
+    void bind(const QString& control, Show show);
+
+private:
+    void changed(const QString& control);
+
+    const BoardModel& model_;
+    QHash<QString, Show> shows_;
+};
+
+} // namespace zenvara

@@ -1,0 +1,89 @@
+#include "ui/controls/LabelControl.h"
+
+#include "game/BoardModel.h"
+#include "ui/controls/ControlLook.h"
+
+#include <QPainter>
+#include <QTextLayout>
+#include <memory>
+#include <vector>
+
+namespace zenvara {
+
+namespace {
+
+// The design's labels are as high as the Windows fonts' lines of about 1.2 em
+// (11 px at 8.25 pt in a 13 px line). The board font's own line spacing is
+// 1.76 em, room for stacked vowel marks that the game's texts do not use; with
+// it the three lines of the walk-away question would not fit their label. So
+// lines are set 1.2 em apart.
+constexpr qreal LinePitch = 1.2;
+
+} // namespace
+
+LabelControl::LabelControl(const LabelStyle& style, double defaultPoints, QWidget* parent)
+    : QLabel(parent), style_(style), defaultPoints_(defaultPoints) {
+    // Question texts come from data files; never read them as rich text.
+    setTextFormat(Qt::PlainText);
+    setAlignment(style.alignment);
+    setWordWrap(style.wordWrap);
+    setAutoFillBackground(style.opaque);
+    if (style.framed)
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+}
+
+void LabelControl::apply(const ControlView& view) {
+    placeControl(*this, view);
+    setText(view.text);
+    setFont(boardFont(view.fontSize > 0 ? view.fontSize : defaultPoints_));
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, windowsColour(view.foreColor));
+    if (style_.opaque)
+        colours.setColor(QPalette::Window, windowsColour(view.backColor));
+    setPalette(colours);
+    if (style_.sizedToText)
+        resize(sizeHint());
+}
+
+// Lays out each paragraph of the text into lines LinePitch apart, with the
+// baseline where the font's ascent and descent, scaled to the pitch, meet.
+// The block of lines is aligned in the label as its vertical alignment says;
+// text that does not fit is cut at the label's edge, never elided.
+void LabelControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    if (text().isEmpty())
+        return;
+    const QRectF area = contentsRect();
+    const QFontMetricsF metrics(font());
+    const qreal pitch = font().pixelSize() * LinePitch;
+    const qreal baseline = pitch * metrics.ascent() / (metrics.ascent() + metrics.descent());
+
+    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+    option.setTextDirection(layoutDirection());
+    option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    std::vector<std::unique_ptr<QTextLayout>> paragraphs;
+    qreal height = 0;
+    for (const QString& paragraph : text().split(u'\n')) {
+        auto& layout = paragraphs.emplace_back(std::make_unique<QTextLayout>(paragraph, font()));
+        layout->setTextOption(option);
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(area.width());
+            line.setPosition(QPointF(0, height + baseline - line.ascent()));
+            height += pitch;
+        }
+        layout->endLayout();
+    }
+
+    qreal top = area.top();
+    if (alignment() & Qt::AlignVCenter)
+        top += (area.height() - height) / 2;
+    else if (alignment() & Qt::AlignBottom)
+        top += area.height() - height;
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (const auto& layout : paragraphs)
+        layout->draw(&painter, QPointF(area.left(), top));
+}
+
+} // namespace zenvara

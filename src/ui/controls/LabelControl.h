@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QLabel>
+
+namespace zenvara {
+
+struct ControlView;
+
+// How a label is drawn; the model does not say, the board's design does.
+struct LabelStyle {
+    // Most labels are transparent: their back colour is never painted.
+    bool opaque = false;
+    // A one-pixel frame in the text colour.
+    bool framed = false;
+    bool wordWrap = false;
+    // Sized to its text at the model's place; the model's size is ignored.
+    bool sizedToText = false;
+    Qt::Alignment alignment = Qt::AlignCenter;
+};
+
+// A label control: the model's text in the board's font, size and colours.
+// Its lines are set closer than the font's own line spacing, as the design's
+// label heights expect (see paintEvent).
+class LabelControl : public QLabel {
+    Q_OBJECT
+public:
+    // `defaultPoints` is the window's font size, for a model font size of 0.
+    LabelControl(const LabelStyle& style, double defaultPoints, QWidget* parent);
+
+    void apply(const ControlView& view);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const LabelStyle style_;
+    const double defaultPoints_;
+};
+
+} // namespace zenvara

@@ -1,0 +1,38 @@
+#include "ui/controls/PictureControl.h"
+
+#include "game/BoardModel.h"
+#include "ui/PictureStore.h"
+#include "ui/controls/ControlLook.h"
+
+#include <QPainter>
+
+namespace zenvara {
+
+PictureControl::PictureControl(const PictureStore& pictures, QWidget* parent)
+    : QWidget(parent), pictures_(pictures) {}
+
+void PictureControl::apply(const ControlView& view) {
+    placeControl(*this, view);
+    setPicture(view.picture);
+}
+
+void PictureControl::setPicture(const QString& name) {
+    if (picture_ == name)
+        return;
+    picture_ = name;
+    update();
+}
+
+void PictureControl::paintEvent(QPaintEvent*) {
+    if (picture_.isEmpty())
+        return;
+    const QPixmap pixmap = pictures_.pixmap(picture_, devicePixelRatioF());
+    if (pixmap.isNull())
+        return;
+    QPainter painter(this);
+    // A stretched control may be a pixel off its picture's size.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), pixmap);
+}
+
+} // namespace zenvara

@@ -1,0 +1,399 @@
+// The board window and the backdrop: what they show follows the model, the
+// controls stand at their designed places, and the player's clicks, pointer
+// moves, menu commands and close requests reach the game.
+
+#include "WindowsFixture.h"
+#include "ui/BackdropWindow.h"
+#include "ui/BoardWindow.h"
+#include "ui/controls/ControlLook.h"
+#include "ui/controls/LabelControl.h"
+#include "ui/controls/PictureControl.h"
+#include "ui/controls/PollChart.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+using namespace zenvara;
+
+class BoardWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::WindowsFixture> f;
+
+    BoardWindow& window() { return f->windows.board(); }
+    BoardModel& model() { return f->board; }
+    QWidget* control(const QString& name) { return window().findChild<QWidget*>(name); }
+    QAction* action(const QString& name) { return window().findChild<QAction*>(name); }
+
+    void showBoard() {
+        model().setVisible(QStringLiteral("FrmBoard2"), true);
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+    }
+    // A point of the board (below the menu bar) in the window's coordinates.
+    QPoint onBoard(QPoint point) { return window().centralWidget()->mapTo(&window(), point); }
+    QImage boardImage() { return window().centralWidget()->grab().toImage(); }
+
+private slots:
+    void init() { f = std::make_unique<test::WindowsFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void boardFollowsModel() {
+        QVERIFY(!window().isVisible());
+        showBoard();
+        QCOMPARE(window().windowTitle(),
+                 QStringLiteral("Zenvara (الصف الأول الإعدادي) (منهج العلوم الجديد2011)"));
+        model().setText(QStringLiteral("FrmBoard2"), QStringLiteral("عنوان"));
+        QCOMPARE(window().windowTitle(), QStringLiteral("عنوان"));
+        model().setVisible(QStringLiteral("FrmBoard2"), false);
+        QVERIFY(!window().isVisible());
+    }
+
+    void boardHasFixedContentBelowMenu() {
+        showBoard();
+        const QWidget* content = window().centralWidget();
+        QCOMPARE(content->size(), QSize(619, 499));
+        QCOMPARE(content->y(), window().menuBar()->geometry().bottom() + 1);
+        QCOMPARE(window().minimumSize(), window().maximumSize());
+        QCOMPARE(window().size(), window().minimumSize());
+        QCOMPARE(window().layoutDirection(), Qt::RightToLeft);
+        const Qt::WindowFlags buttons =
+            Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+        QVERIFY(window().windowFlags().testFlag(Qt::CustomizeWindowHint));
+        QCOMPARE(window().windowFlags() & buttons, Qt::WindowFlags());
+    }
+
+    void boardRefusesToClose() {
+        showBoard();
+        QVERIFY(!window().close());
+        QVERIFY(window().isVisible());
+        QVERIFY(model()[QStringLiteral("FrmBoard2")].visible);
+        QVERIFY(!f->game->programEnded());
+    }
+
+    void controlStandsAtDesignedPlace_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("pixels");
+        QTest::newRow("question panel") << "Imaquest" << QRect(40, 288, 537, 49);
+        QTest::newRow("answer panel A") << "Imaansa" << QRect(42, 344, 268, 34);
+        QTest::newRow("answer panel C is narrower") << "Imaansc" << QRect(42, 384, 267, 34);
+        QTest::newRow("answer label D") << "Lbld" << QRect(360, 393, 183, 17);
+        QTest::newRow("ladder step 1 at the bottom") << "Imamo(1)" << QRect(451, 264, 123, 13);
+        QTest::newRow("ladder step 15 at the top") << "Imamo(15)" << QRect(451, 87, 123, 13);
+        QTest::newRow("fifty-fifty icon") << "Ima5050" << QRect(56, 132, 81, 50);
+        QTest::newRow("final-answer banner") << "Imafa" << QRect(176, 227, 268, 30);
+        QTest::newRow("walk-away label") << "LblQuit" << QRect(248, 457, 129, 18);
+        QTest::newRow("friend's speech frame") << "Lblpafout" << QRect(140, 84, 145, 198);
+    }
+    void controlStandsAtDesignedPlace() {
+        QFETCH(QString, name);
+        QFETCH(QRect, pixels);
+        QWidget* widget = control(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->parentWidget(), window().centralWidget());
+        QCOMPARE(widget->geometry(), pixels);
+    }
+
+    void creditLabelIsSizedToItsText() {
+        auto* credit = qobject_cast<QLabel*>(control(QStringLiteral("Label2")));
+        QVERIFY(credit);
+        QCOMPARE(credit->pos(), QPoint(40, 32));
+        QCOMPARE(credit->size(), credit->sizeHint());
+        const int width = credit->width();
+        model().setText(QStringLiteral("Label2"), credit->text() + credit->text());
+        QVERIFY(credit->width() > width);
+        QCOMPARE(credit->pos(), QPoint(40, 32));
+    }
+
+    void labelFollowsModel() {
+        auto* question = qobject_cast<QLabel*>(control(QStringLiteral("LblQuestion")));
+        QVERIFY(question);
+        QCOMPARE(question->font().pixelSize(), boardFont(8.25).pixelSize());
+        model().setText(QStringLiteral("LblQuestion"), QStringLiteral("ما وحدة الكثافة؟"));
+        model().setForeColor(QStringLiteral("LblQuestion"), Colour::Yellow);
+        model().setFontSize(QStringLiteral("LblQuestion"), 24);
+        QCOMPARE(question->text(), QStringLiteral("ما وحدة الكثافة؟"));
+        QCOMPARE(question->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+        QCOMPARE(question->font().pixelSize(), boardFont(24).pixelSize());
+        QCOMPARE(question->font().family(), boardFont(24).family());
+        QVERIFY(question->font().bold());
+        model().setVisible(QStringLiteral("LblQuestion"), false);
+        QVERIFY(question->isHidden());
+    }
+
+    // Only the labels drawn on a coloured ground paint their back colour.
+    void labelBackground_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("opaque");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("ground");
+        QTest::newRow("walk-away: white on dark blue")
+            << "LblQuit" << true << QColor(255, 255, 255) << QColor(0, 0, 128);
+        QTest::newRow("friend's words: cyan on dark blue")
+            << "Lblpafin" << true << QColor(0, 255, 255) << QColor(0, 0, 128);
+        QTest::newRow("poll percentage: white on black")
+            << "Lblg(2)" << true << QColor(255, 255, 255) << QColor(0, 0, 0);
+        QTest::newRow("answer text is transparent")
+            << "Lblb" << false << QColor(255, 255, 255) << QColor(0, 0, 0);
+        QTest::newRow("question text is transparent")
+            << "LblQuestion" << false << QColor(0, 0, 255) << QColor(255, 255, 255);
+    }
+    void labelBackground() {
+        QFETCH(QString, name);
+        QFETCH(bool, opaque);
+        QFETCH(QColor, text);
+        QFETCH(QColor, ground);
+        showBoard();
+        model().setVisible(name, true);
+        auto* label = qobject_cast<QLabel*>(control(name));
+        QVERIFY(label);
+        QCOMPARE(label->palette().color(QPalette::WindowText), text);
+        QCOMPARE(label->autoFillBackground(), opaque);
+        const QColor corner = boardImage().pixelColor(label->geometry().topLeft() + QPoint(1, 1));
+        QCOMPARE(corner == ground, opaque);
+    }
+
+    void pictureFollowsModel() {
+        showBoard();
+        auto* panel = qobject_cast<PictureControl*>(control(QStringLiteral("Imaansa")));
+        QVERIFY(panel);
+        // Left of the answer text, where only the panel shows.
+        const QPoint inside(10, panel->height() / 2);
+        const QColor resting = boardImage().pixelColor(panel->geometry().topLeft() + inside);
+        model().setPicture(QStringLiteral("Imaansa"), QStringLiteral("Imaansag"));
+        QCOMPARE(panel->picture(), QStringLiteral("Imaansag"));
+        const QColor marked = boardImage().pixelColor(panel->geometry().topLeft() + inside);
+        QCOMPARE(marked, f->pictures.pixmap(QStringLiteral("Imaansag"), 1).toImage().pixelColor(inside));
+        QVERIFY(marked != resting);
+    }
+
+    void visibilityFollowsModel() {
+        QWidget* banner = control(QStringLiteral("Imafa"));
+        QVERIFY(banner);
+        QVERIFY(banner->isHidden());
+        model().setVisible(QStringLiteral("Imafa"), true);
+        QVERIFY(!banner->isHidden());
+        model().setVisible(QStringLiteral("Imafa"), false);
+        QVERIFY(banner->isHidden());
+    }
+
+    void pollSliceColour_data() {
+        QTest::addColumn<int>("slice");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("bottom slice") << 0 << QColor(16, 255, 255);
+        QTest::newRow("second slice") << 1 << QColor(18, 255, 255);
+        QTest::newRow("top slice") << 99 << QColor(214, 255, 255);
+    }
+    void pollSliceColour() {
+        QFETCH(int, slice);
+        QFETCH(QColor, colour);
+        QCOMPARE(PollChart::sliceColour(slice), colour);
+    }
+
+    // Columns A to D hold 100, 0, 50 and 1 slices; each row looks at the
+    // middle of one slice of one column.
+    void pollColumnsShowTheirCounts_data() {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("columnLeft");
+        QTest::addColumn<int>("slice");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("full column, bottom slice") << "Lblcola" << 4580 << 0 << true;
+        QTest::newRow("full column, top slice") << "Lblcola" << 4580 << 99 << true;
+        QTest::newRow("empty column") << "Lblcolb" << 5060 << 0 << false;
+        QTest::newRow("half column, its last slice") << "Lblcolc" << 5550 << 49 << true;
+        QTest::newRow("half column, above its count") << "Lblcolc" << 5550 << 50 << false;
+        QTest::newRow("single slice") << "Lblcold" << 6030 << 0 << true;
+    }
+    void pollColumnsShowTheirCounts() {
+        QFETCH(QString, column);
+        QFETCH(int, columnLeft);
+        QFETCH(int, slice);
+        QFETCH(bool, shown);
+        showBoard();
+        const int counts[] = {100, 0, 50, 1};
+        const char* columns[] = {"Lblcola", "Lblcolb", "Lblcolc", "Lblcold"};
+        for (int i = 0; i < 4; ++i)
+            model().setCount(QString::fromLatin1(columns[i]), counts[i]);
+        const int sliceTop = 3865 - 23 * slice;
+        const QPoint middle((columnLeft + 180) / 15, (sliceTop + 12) / 15);
+        QCOMPARE(boardImage().pixelColor(middle) == PollChart::sliceColour(slice), shown);
+    }
+
+    // Each row moves the pointer to a point of the board and looks at the
+    // picture the game gives a control in answer.
+    void pointerMoveReachesGame_data() {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("answer panel C") << QPoint(61, 401) << "Imaansc"
+                                        << "Imaanscs";
+        QTest::newRow("answer label C lights its panel") << QPoint(201, 401) << "Imaansc"
+                                                         << "Imaanscs";
+        QTest::newRow("yes icon") << QPoint(341, 272) << "Imayes"
+                                  << "Imayon";
+        QTest::newRow("bare board rests the no icon") << QPoint(330, 30) << "Imano"
+                                                      << "Imanoff";
+    }
+    void pointerMoveReachesGame() {
+        QFETCH(QPoint, point);
+        QFETCH(QString, control);
+        QFETCH(QString, picture);
+        f->state.InputOn = 1;
+        f->state.AnswerCOn = 1;
+        for (const char* prompt : {"Imafa", "Imayes", "Imano"})
+            model().setVisible(QString::fromLatin1(prompt), true);
+        model().setPicture(QStringLiteral("Imano"), QStringLiteral("Imanon"));
+        showBoard();
+        QTest::mouseMove(window().windowHandle(), onBoard(point));
+        QCOMPARE(model()[control].picture, picture);
+    }
+
+    void clickReachesGame_data() {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<int>("chosenAnswer");
+        QTest::addColumn<int>("confirmDone");
+        QTest::addColumn<int>("confirmYes");
+        QTest::newRow("answer panel C") << QPoint(61, 401) << 3 << 0 << 0;
+        QTest::newRow("answer label C") << QPoint(201, 401) << 3 << 0 << 0;
+        QTest::newRow("yes icon") << QPoint(341, 272) << 0 << 1 << 1;
+        QTest::newRow("no icon") << QPoint(262, 272) << 0 << 1 << 0;
+    }
+    void clickReachesGame() {
+        QFETCH(QPoint, point);
+        QFETCH(int, chosenAnswer);
+        QFETCH(int, confirmDone);
+        QFETCH(int, confirmYes);
+        GameState& s = f->state;
+        s.InputOn = 1;
+        s.QuestionActive = 1;
+        s.AnswerCOn = 1;
+        model().setVisible(QStringLiteral("Imayes"), true);
+        model().setVisible(QStringLiteral("Imano"), true);
+        showBoard();
+        QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, onBoard(point));
+        QCOMPARE(int(s.ChosenAnswer), chosenAnswer);
+        QCOMPARE(int(s.ConfirmDone), confirmDone);
+        QCOMPARE(int(s.ConfirmYes), confirmYes);
+    }
+
+    void pressAndReleaseOnDifferentControlsIsNoClick() {
+        model().setVisible(QStringLiteral("Imayes"), true);
+        model().setVisible(QStringLiteral("Imano"), true);
+        showBoard();
+        QTest::mousePress(window().windowHandle(), Qt::LeftButton, {}, onBoard(QPoint(341, 272)));
+        QTest::mouseRelease(window().windowHandle(), Qt::LeftButton, {}, onBoard(QPoint(262, 272)));
+        QCOMPARE(int(f->state.ConfirmDone), 0);
+    }
+
+    // The second press of a double click is no second click: the walk-away
+    // question comes once.
+    void doubleClickIsOneClick() {
+        f->state.InputOn = 1;
+        f->state.Level = 1;
+        int questions = 0;
+        f->platform.setPlayer([&] {
+            if (!model()[QStringLiteral("FrmMsgbox")].visible)
+                return false;
+            ++questions;
+            f->game->click(QStringLiteral("CmdNo"));
+            return true;
+        });
+        model().setVisible(QStringLiteral("LblQuit"), true);
+        showBoard();
+        QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, {},
+                           onBoard(control(QStringLiteral("LblQuit"))->geometry().center()));
+        QCOMPARE(questions, 1);
+    }
+
+    // The menus as the board's load step leaves them: confirmation and sound
+    // are on, so their "yes" items are disabled.
+    void menuShowsModel_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("game menu") << "mgame"
+                                   << ""
+                                   << "اللعبة" << true;
+        QTest::newRow("exit") << "mexit"
+                              << "mgame"
+                              << "خروج" << true;
+        QTest::newRow("options menu") << "moptions"
+                                      << ""
+                                      << "خيارات" << true;
+        QTest::newRow("confirmation") << "mansconfirm"
+                                      << "moptions"
+                                      << "تأكيد الإجابة" << true;
+        QTest::newRow("confirmation on") << "mconon"
+                                         << "mansconfirm"
+                                         << "نعم" << false;
+        QTest::newRow("confirmation off") << "mconoff"
+                                          << "mansconfirm"
+                                          << "لا" << true;
+        QTest::newRow("sound") << "msound"
+                               << "moptions"
+                               << "الصوت" << true;
+        QTest::newRow("sound on") << "mson"
+                                  << "msound"
+                                  << "نعم" << false;
+        QTest::newRow("sound off") << "msoff"
+                                   << "msound"
+                                   << "لا" << true;
+        QTest::newRow("background tune") << "mbso"
+                                         << "moptions"
+                                         << "خلفية صوتية" << true;
+        QTest::newRow("tune 1") << "mtr1"
+                                << "mbso"
+                                << "نغمة1" << true;
+        QTest::newRow("tune 2") << "mtr2"
+                                << "mbso"
+                                << "نغمة2" << true;
+        QTest::newRow("help menu") << "mhelp"
+                                   << ""
+                                   << "المساعدة" << true;
+        QTest::newRow("information") << "minfo"
+                                     << "mhelp"
+                                     << "معلومات" << true;
+    }
+    void menuShowsModel() {
+        QFETCH(QString, name);
+        QFETCH(QString, in);
+        QFETCH(QString, caption);
+        QFETCH(bool, enabled);
+        model().setEnabled(QStringLiteral("mconon"), false);
+        model().setEnabled(QStringLiteral("mson"), false);
+        QAction* item = action(name);
+        QVERIFY(item);
+        QCOMPARE(item->text(), caption);
+        QCOMPARE(item->isEnabled(), enabled);
+        QObject* holder =
+            in.isEmpty() ? static_cast<QObject*>(window().menuBar()) : window().findChild<QMenu*>(in);
+        QVERIFY(holder);
+        QVERIFY(item->associatedObjects().contains(holder));
+    }
+
+    void menuCommandReachesGame() {
+        model().setEnabled(QStringLiteral("mconon"), false);
+        f->state.ConfirmOn = 1;
+        action(QStringLiteral("mconoff"))->trigger();
+        QCOMPARE(int(f->state.ConfirmOn), 0);
+        QVERIFY(!action(QStringLiteral("mconoff"))->isEnabled());
+        QVERIFY(action(QStringLiteral("mconon"))->isEnabled());
+    }
+
+    void backdropFollowsModel() {
+        BackdropWindow& backdrop = f->windows.backdrop();
+        QVERIFY(!backdrop.isVisible());
+        model().setVisible(QStringLiteral("Form1"), true);
+        QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
+        QCOMPARE(backdrop.size(), QSize(1024, 768));
+        QCOMPARE(backdrop.layoutDirection(), Qt::RightToLeft);
+        QVERIFY(!backdrop.close());
+        model().setVisible(QStringLiteral("Form1"), false);
+        QVERIFY(!backdrop.isVisible());
+    }
+};
+
+QTEST_MAIN(BoardWindowTest)
+#include "tst_boardwindow.moc"

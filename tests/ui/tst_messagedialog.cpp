@@ -1,0 +1,204 @@
+// The message dialog: it opens modal over the board when the model shows it,
+// shows the buttons of its kind in their colours, hands button clicks and
+// the window system's close to the game, and stands centred on the board
+// (lower after a won game).
+
+#include "WindowsFixture.h"
+#include "ui/BoardWindow.h"
+#include "ui/MessageDialogWindow.h"
+#include "ui/controls/PictureControl.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace zenvara;
+
+class MessageDialogTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::WindowsFixture> f;
+
+    MessageDialogWindow& dialog() { return f->windows.messageDialog(); }
+    BoardModel& model() { return f->board; }
+    QPushButton* button(const QString& name) { return dialog().findChild<QPushButton*>(name); }
+
+    // What every caller of the dialog does before it waits for the answer.
+    void showMessage(bool question, const QString& text) {
+        f->state.MsgResult = 0;
+        model().setPicture(QStringLiteral("Imatype"),
+                           question ? QStringLiteral("Imaq") : QStringLiteral("Imai"));
+        model().setVisible(QStringLiteral("CmdNo"), question);
+        model().setVisible(QStringLiteral("CmdYes"), question);
+        model().setVisible(QStringLiteral("CmdOK"), !question);
+        model().setText(QStringLiteral("Lblmsg"), text);
+        model().setVisible(QStringLiteral("FrmMsgbox"), true);
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog()));
+    }
+
+private slots:
+    void init() {
+        f = std::make_unique<test::WindowsFixture>();
+        model().setVisible(QStringLiteral("FrmBoard2"), true);
+        QVERIFY(QTest::qWaitForWindowExposed(&f->windows.board()));
+    }
+    void cleanup() { f.reset(); }
+
+    void opensModalAndClosesWithModel() {
+        QVERIFY(!dialog().isVisible());
+        showMessage(true, QStringLiteral("هل تريد فعلا الخروج من البرنامج ؟"));
+        QCOMPARE(QApplication::activeModalWidget(), &dialog());
+        QCOMPARE(dialog().size(), QSize(234, 96));
+        QCOMPARE(dialog().findChild<QLabel*>(QStringLiteral("Lblmsg"))->text(),
+                 QStringLiteral("هل تريد فعلا الخروج من البرنامج ؟"));
+        QCOMPARE(dialog().findChild<PictureControl*>(QStringLiteral("Imatype"))->picture(),
+                 QStringLiteral("Imaq"));
+        QCOMPARE(dialog().windowFlags() & Qt::WindowCloseButtonHint, Qt::WindowFlags());
+        model().setVisible(QStringLiteral("FrmMsgbox"), false);
+        QVERIFY(!dialog().isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // The walk-away question has three lines; its label is only as high as
+    // three lines of the design's font, so the third line must still show.
+    void thirdLineOfMessageShows() {
+        showMessage(true, QStringLiteral("هل  تريد الخروج من البرنامج \n و تكتفي بمبلغ  "));
+        const QImage twoLines = dialog().grab().toImage();
+        model().setText(QStringLiteral("Lblmsg"),
+                        QStringLiteral("هل  تريد الخروج من البرنامج \n و تكتفي بمبلغ  \n32000 جنيه"));
+        QVERIFY(dialog().grab().toImage() != twoLines);
+    }
+
+    void showsTheButtonsOfItsKind_data() {
+        QTest::addColumn<bool>("question");
+        QTest::newRow("a question: yes and no") << true;
+        QTest::newRow("a notice: OK only") << false;
+    }
+    void showsTheButtonsOfItsKind() {
+        QFETCH(bool, question);
+        showMessage(question, QStringLiteral("نص"));
+        QCOMPARE(button(QStringLiteral("CmdYes"))->isVisible(), question);
+        QCOMPARE(button(QStringLiteral("CmdNo"))->isVisible(), question);
+        QCOMPARE(button(QStringLiteral("CmdOK"))->isVisible(), !question);
+    }
+
+    void buttonLook_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QRect>("pixels");
+        QTest::newRow("yes: light green, right") << "CmdYes"
+                                                 << "نعم" << QColor(128, 255, 128) << QRect(144, 64, 57, 23);
+        QTest::newRow("OK: light yellow, middle")
+            << "CmdOK"
+            << "موافق" << QColor(255, 255, 192) << QRect(88, 64, 57, 23);
+        QTest::newRow("no: light red, left") << "CmdNo"
+                                             << "لا" << QColor(255, 128, 128) << QRect(32, 64, 57, 23);
+    }
+    void buttonLook() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QColor, colour);
+        QFETCH(QRect, pixels);
+        QPushButton* shown = button(name);
+        QVERIFY(shown);
+        QCOMPARE(shown->text(), caption);
+        QCOMPARE(shown->palette().color(QPalette::Button), colour);
+        QCOMPARE(shown->geometry(), pixels);
+    }
+
+    void tabOrderIsYesNoOk() {
+        for (const char* name : {"CmdYes", "CmdNo", "CmdOK"})
+            model().setVisible(QString::fromLatin1(name), true);
+        model().setVisible(QStringLiteral("FrmMsgbox"), true);
+        // The board's own activation may still be on its way.
+        QTRY_COMPARE(QApplication::activeWindow(), &dialog());
+        button(QStringLiteral("CmdYes"))->setFocus();
+        QTest::keyClick(&dialog(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button(QStringLiteral("CmdNo")));
+        QTest::keyClick(&dialog(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button(QStringLiteral("CmdOK")));
+    }
+
+    void buttonClickReachesGame_data() {
+        QTest::addColumn<bool>("question");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("result");
+        QTest::newRow("yes") << true << "CmdYes" << 6;
+        QTest::newRow("no") << true << "CmdNo" << 0;
+        QTest::newRow("OK") << false << "CmdOK" << 0;
+    }
+    void buttonClickReachesGame() {
+        QFETCH(bool, question);
+        QFETCH(QString, name);
+        QFETCH(int, result);
+        showMessage(question, QStringLiteral("نص"));
+        // Whatever the answer, the game must write it.
+        f->state.MsgResult = 3;
+        QTest::mouseClick(button(name), Qt::LeftButton);
+        QCOMPARE(int(f->state.MsgResult), result);
+        QVERIFY(!model()[QStringLiteral("FrmMsgbox")].visible);
+        QVERIFY(!dialog().isVisible());
+    }
+
+    // The game's exit command asks through the dialog and waits; the player
+    // answers on the dialog itself.
+    void gameWaitsForTheAnswerOnTheDialog_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("yes leaves the program") << "CmdYes" << true;
+        QTest::newRow("no goes on") << "CmdNo" << false;
+    }
+    void gameWaitsForTheAnswerOnTheDialog() {
+        QFETCH(QString, answer);
+        QFETCH(bool, ended);
+        f->state.DataPath = f->folder.filePath(QStringLiteral("state"));
+        QStringList seen;
+        f->platform.setPlayer([&] {
+            if (!dialog().isVisible())
+                return false;
+            seen.append(dialog().findChild<QLabel*>(QStringLiteral("Lblmsg"))->text());
+            QTest::mouseClick(button(answer), Qt::LeftButton);
+            return true;
+        });
+        f->game->click(QStringLiteral("mexit"));
+        QCOMPARE(seen, QStringList{QStringLiteral("هل تريد فعلا الخروج من البرنامج ؟")});
+        QCOMPARE(f->game->programEnded(), ended);
+        QVERIFY(!dialog().isVisible());
+    }
+
+    void windowSystemCloseHidesItAsNo() {
+        showMessage(true, QStringLiteral("نص"));
+        QVERIFY(!dialog().close());
+        QVERIFY(!dialog().isVisible());
+        QVERIFY(!model()[QStringLiteral("FrmMsgbox")].visible);
+        QCOMPARE(int(f->state.MsgResult), 0);
+    }
+
+    // Centred on the board's frame; after the fifteenth question 1920 twips
+    // (128 pixels) lower.
+    void opensCentredOnBoard_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("below");
+        QTest::newRow("first question") << 1 << 0;
+        QTest::newRow("last question") << 15 << 0;
+        QTest::newRow("game won") << 16 << 128;
+    }
+    void opensCentredOnBoard() {
+        QFETCH(int, level);
+        QFETCH(int, below);
+        f->state.Level = static_cast<qint16>(level);
+        f->windows.board().move(100, 60);
+        showMessage(true, QStringLiteral("نص"));
+        const QPoint boardCentre = f->windows.board().frameGeometry().center();
+        const QPoint dialogCentre = dialog().frameGeometry().center();
+        QVERIFY2(qAbs(dialogCentre.x() - boardCentre.x()) <= 1,
+                 qPrintable(QString::number(dialogCentre.x())));
+        QVERIFY2(qAbs(dialogCentre.y() - boardCentre.y() - below) <= 1,
+                 qPrintable(QString::number(dialogCentre.y())));
+    }
+};
+
+QTEST_MAIN(MessageDialogTest)
+#include "tst_messagedialog.moc"
