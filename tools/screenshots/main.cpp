@@ -1,0 +1,86 @@
+// Plays one winning game on the real windows on a fast clock and saves a
+// screenshot of the whole screen at each moment worth looking at: the first
+// question, the final-answer prompt, the correct answer, a prize announcement,
+// and the won game's backdrop with the play-again question.
+// Usage (on an X server with a window manager): zenvara_screenshots FOLDER
+#include "game/Game.h"
+#include "ui/Program.h"
+#include "ui/QtPlatform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    QTemporaryDir programFolder;
+    zenvara::Program program;
+    program.platform().setTimeScaleForTests(0.1);
+    program.platform().keepProcessOnEndForTests();
+    program.platform().setProgramFolderForTests(programFolder.path());
+    const zenvara::GameState& s = program.state();
+    const zenvara::BoardModel& m = program.model();
+
+    // A moment is shot the second time it is seen, once its windows have had
+    // a tick to appear and paint; only then does the player act on it.
+    QSet<QString> taken;
+    QString seen;
+    const auto shoot = [&](const QString& name) {
+        if (seen != name) {
+            seen = name;
+            return false;
+        }
+        if (!taken.contains(name))
+            QGuiApplication::primaryScreen()->grabWindow(0).save(folder + u'/' + name + QStringLiteral(".png"));
+        taken.insert(name);
+        return true;
+    };
+
+    // Each step runs from its own event, so a handler that waits in a nested
+    // loop does not hold up the next step.
+    QTimer player;
+    bool pending = false;
+    player.setInterval(120);
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        if (pending)
+            return;
+        pending = true;
+        QTimer::singleShot(0, &player, [&] {
+            pending = false;
+            zenvara::Game& game = program.game();
+            if (m[QStringLiteral("FrmMsgbox")].visible) {
+                if (shoot(QStringLiteral("5-won-backdrop-and-question")))
+                    game.click(QStringLiteral("CmdNo"));
+            } else if (m[QStringLiteral("Imayes")].visible) {
+                if (shoot(QStringLiteral("2-final-answer-prompt")))
+                    game.click(QStringLiteral("Imayes"));
+            } else if (m[QStringLiteral("Imacorrect")].visible) {
+                shoot(QStringLiteral("3-correct-answer"));
+            } else if (m[QStringLiteral("LblQuestion")].fontSize == 24 && s.Level == 11) {
+                shoot(QStringLiteral("4-prize-announcement-level-10"));
+            } else if (s.QuestionActive == 1 && s.ChosenAnswer == 0) {
+                if (!shoot(QStringLiteral("1-question-%1").arg(s.Level)))
+                    return;
+                game.mouseMove(QStringLiteral("Imaans") + QChar(u'a' + s.CorrectAnswer.toInt() - 1));
+                game.click(QStringLiteral("Imaans") + QChar(u'a' + s.CorrectAnswer.toInt() - 1));
+            }
+        });
+    });
+    player.start();
+    QTimer::singleShot(0, [&] {
+        program.run();
+        QApplication::quit();
+    });
+    return QApplication::exec();
+}
