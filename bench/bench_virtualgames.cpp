@@ -3,7 +3,6 @@
 #include "support/ScriptedPlayer.h"
 
 #include <benchmark/benchmark.h>
-
 #include <limits>
 #include <random>
 
@@ -17,8 +16,9 @@ static void BM_FiveThousandGames(benchmark::State& bench) {
         std::mt19937 dice(7);
         player.onQuestion = [&](int) {
             const int r = int(dice() % 100);
-            return r < 88 ? ScriptedPlayer::Move::Correct
-                          : r < 96 ? ScriptedPlayer::Move::Wrong : ScriptedPlayer::Move::WalkAway;
+            return r < 88   ? ScriptedPlayer::Move::Correct
+                   : r < 96 ? ScriptedPlayer::Move::Wrong
+                            : ScriptedPlayer::Move::WalkAway;
         };
         int games = 0;
         bool newGameComing = true;

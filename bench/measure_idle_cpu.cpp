@@ -8,19 +8,18 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
-
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/resource.h>
 
 namespace {
 
 double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 } // namespace
@@ -39,8 +38,8 @@ int main(int argc, char* argv[]) {
     // The opening jingle's pause is 6400 ms; from 8 s on the first question waits.
     QTimer::singleShot(8000, [&] { start = cpuSeconds(); });
     QTimer::singleShot(18000, [&] {
-        std::printf("sound %s: %.3f s CPU over 10 s of waiting for an answer (%.2f %%)\n", soundOff ? "off" : "on",
-                    cpuSeconds() - start, (cpuSeconds() - start) / 10 * 100);
+        std::printf("sound %s: %.3f s CPU over 10 s of waiting for an answer (%.2f %%)\n",
+                    soundOff ? "off" : "on", cpuSeconds() - start, (cpuSeconds() - start) / 10 * 100);
         std::fflush(stdout);
         std::_Exit(0);
     });

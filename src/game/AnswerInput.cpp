@@ -19,8 +19,12 @@ const AnswerControls Answers[] = {
     {"Imaansd", "Lbld", &GameState::AnswerDOn},
 };
 
-QString panelOf(int answer) { return QString::fromLatin1(Answers[answer].panel); }
-QString labelOf(int answer) { return QString::fromLatin1(Answers[answer].label); }
+QString panelOf(int answer) {
+    return QString::fromLatin1(Answers[answer].panel);
+}
+QString labelOf(int answer) {
+    return QString::fromLatin1(Answers[answer].label);
+}
 
 } // namespace
 
@@ -74,9 +78,12 @@ void Game::clearAnswerHighlight(bool whiteQuitLabel, bool restConfirmIcons) {
 }
 
 void Game::restLifelineIcons() {
-    board_.setPicture(QStringLiteral("Ima5050"), s_.FiftyUsed != 0 ? QStringLiteral("Ima5050s") : QStringLiteral("Ima5050"));
-    board_.setPicture(QStringLiteral("Imapaf"), s_.FriendUsed != 0 ? QStringLiteral("Imapafs") : QStringLiteral("Imapaf"));
-    board_.setPicture(QStringLiteral("Imaata"), s_.PollUsed != 0 ? QStringLiteral("Imaatas") : QStringLiteral("Imaata"));
+    board_.setPicture(QStringLiteral("Ima5050"),
+                      s_.FiftyUsed != 0 ? QStringLiteral("Ima5050s") : QStringLiteral("Ima5050"));
+    board_.setPicture(QStringLiteral("Imapaf"),
+                      s_.FriendUsed != 0 ? QStringLiteral("Imapafs") : QStringLiteral("Imapaf"));
+    board_.setPicture(QStringLiteral("Imaata"),
+                      s_.PollUsed != 0 ? QStringLiteral("Imaatas") : QStringLiteral("Imaata"));
 }
 
 void Game::Final_Answer() {

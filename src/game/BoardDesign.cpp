@@ -112,11 +112,13 @@ void designMenus(BoardModel& m) {
         const char* name;
         const char16_t* caption;
     } items[] = {
-        {"mgame", u"اللعبة"},        {"mexit", u"خروج"},     {"moptions", u"خيارات"},
-        {"mansconfirm", u"تأكيد الإجابة"}, {"mconon", u"نعم"},      {"mconoff", u"لا"},
-        {"msound", u"الصوت"},        {"mson", u"نعم"},       {"msoff", u"لا"},
-        {"mbso", u"خلفية صوتية"},    {"mtr1", u"نغمة1"},     {"mtr2", u"نغمة2"},
-        {"mhelp", u"المساعدة"},      {"minfo", u"معلومات"},
+        {"mgame", u"اللعبة"},    {"mexit", u"خروج"},
+        {"moptions", u"خيارات"}, {"mansconfirm", u"تأكيد الإجابة"},
+        {"mconon", u"نعم"},      {"mconoff", u"لا"},
+        {"msound", u"الصوت"},    {"mson", u"نعم"},
+        {"msoff", u"لا"},        {"mbso", u"خلفية صوتية"},
+        {"mtr1", u"نغمة1"},      {"mtr2", u"نغمة2"},
+        {"mhelp", u"المساعدة"},  {"minfo", u"معلومات"},
     };
     for (const auto& i : items)
         m.add(QString::fromLatin1(i.name), item(QString::fromUtf16(i.caption)));

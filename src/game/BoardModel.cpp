@@ -26,8 +26,7 @@ ControlView& BoardModel::at(const QString& name) {
     return *it;
 }
 
-template <typename T>
-void BoardModel::assign(const QString& name, T ControlView::*field, const T& value) {
+template <typename T> void BoardModel::assign(const QString& name, T ControlView::*field, const T& value) {
     T& current = at(name).*field;
     if (current == value)
         return;
@@ -35,18 +34,36 @@ void BoardModel::assign(const QString& name, T ControlView::*field, const T& val
     emit changed(name);
 }
 
-void BoardModel::setVisible(const QString& name, bool visible) { assign(name, &ControlView::visible, visible); }
-void BoardModel::setEnabled(const QString& name, bool enabled) { assign(name, &ControlView::enabled, enabled); }
+void BoardModel::setVisible(const QString& name, bool visible) {
+    assign(name, &ControlView::visible, visible);
+}
+void BoardModel::setEnabled(const QString& name, bool enabled) {
+    assign(name, &ControlView::enabled, enabled);
+}
 void BoardModel::setPicture(const QString& name, const QString& picture) {
     assign(name, &ControlView::picture, picture);
 }
-void BoardModel::setText(const QString& name, const QString& text) { assign(name, &ControlView::text, text); }
-void BoardModel::setForeColor(const QString& name, quint32 color) { assign(name, &ControlView::foreColor, color); }
-void BoardModel::setBackColor(const QString& name, quint32 color) { assign(name, &ControlView::backColor, color); }
-void BoardModel::setFontSize(const QString& name, double points) { assign(name, &ControlView::fontSize, points); }
-void BoardModel::setLeft(const QString& name, int twips) { assign(name, &ControlView::left, twips); }
-void BoardModel::setTop(const QString& name, int twips) { assign(name, &ControlView::top, twips); }
-void BoardModel::setCount(const QString& name, int count) { assign(name, &ControlView::count, count); }
+void BoardModel::setText(const QString& name, const QString& text) {
+    assign(name, &ControlView::text, text);
+}
+void BoardModel::setForeColor(const QString& name, quint32 color) {
+    assign(name, &ControlView::foreColor, color);
+}
+void BoardModel::setBackColor(const QString& name, quint32 color) {
+    assign(name, &ControlView::backColor, color);
+}
+void BoardModel::setFontSize(const QString& name, double points) {
+    assign(name, &ControlView::fontSize, points);
+}
+void BoardModel::setLeft(const QString& name, int twips) {
+    assign(name, &ControlView::left, twips);
+}
+void BoardModel::setTop(const QString& name, int twips) {
+    assign(name, &ControlView::top, twips);
+}
+void BoardModel::setCount(const QString& name, int count) {
+    assign(name, &ControlView::count, count);
+}
 
 void BoardModel::setSize(const QString& name, int widthTwips, int heightTwips) {
     ControlView& view = at(name);

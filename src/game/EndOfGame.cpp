@@ -26,10 +26,12 @@ void Game::End_Of_Game() {
         board_.setPicture(panel, panel + u'g');
         board_.setForeColor(QStringLiteral("Lbl") + QChar(u'a' + correct - 1), Colour::Black);
     }
-    if (!showMessage(QStringLiteral(" Zenvara "), MessageKind::Notice, u' ' + s_.Winnings + QStringLiteral("  ")))
+    if (!showMessage(QStringLiteral(" Zenvara "), MessageKind::Notice,
+                     u' ' + s_.Winnings + QStringLiteral("  ")))
         return;
     Clear_Screen();
-    if (!showMessage(QStringLiteral(" Zenvara "), MessageKind::Question, QStringLiteral(" هل تبدأ من جديد ؟ ")))
+    if (!showMessage(QStringLiteral(" Zenvara "), MessageKind::Question,
+                     QStringLiteral(" هل تبدأ من جديد ؟ ")))
         return;
     if (s_.MsgResult != 6) {
         Exit_Game();
@@ -47,8 +49,8 @@ void Game::walkAwayClick() {
     if (s_.InputOn == 0 || s_.AnswerLocked == 1)
         return;
     s_.Winnings = s_.PrizeNames[s_.Level - 1];
-    const QString text = QStringLiteral("هل  تريد الخروج من البرنامج ") + u'\n' + QStringLiteral(" و تكتفي بمبلغ  ") + u'\n' +
-                         s_.Winnings;
+    const QString text = QStringLiteral("هل  تريد الخروج من البرنامج ") + u'\n' +
+                         QStringLiteral(" و تكتفي بمبلغ  ") + u'\n' + s_.Winnings;
     if (!showMessage(QStringLiteral(" Zenvara "), MessageKind::Question, text) || s_.MsgResult != 6)
         return;
     board_.setVisible(QStringLiteral("LblQuit"), false);
@@ -58,7 +60,8 @@ void Game::walkAwayClick() {
 }
 
 void Game::exitCommand() {
-    if (!showMessage(QStringLiteral(" Zenvara "), MessageKind::Question, QStringLiteral("هل تريد فعلا الخروج من البرنامج ؟")) ||
+    if (!showMessage(QStringLiteral(" Zenvara "), MessageKind::Question,
+                     QStringLiteral("هل تريد فعلا الخروج من البرنامج ؟")) ||
         s_.MsgResult != 6)
         return;
     s_.SoundPath = (platform_.programFolder() + u'/').trimmed();

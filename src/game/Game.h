@@ -47,6 +47,8 @@ private:
     // Game loop (GameLoop.cpp).
     void New_Game();
     void playGame();
+    bool closeQuestion();
+    bool verdictSound(int number, int ms);
     bool revealCorrect();
     bool revealWrong();
     bool announcePrize();

@@ -15,14 +15,16 @@ int answerOf(const QString& control, const char* prefix) {
 }
 
 bool isMessageButton(const QString& control) {
-    return control == QLatin1String("CmdYes") || control == QLatin1String("CmdNo") || control == QLatin1String("CmdOK");
+    return control == QLatin1String("CmdYes") || control == QLatin1String("CmdNo") ||
+           control == QLatin1String("CmdOK");
 }
 
 } // namespace
 
 // While the message dialog is up it is modal: the other windows take no input.
 bool Game::takesInput(const QString& control) const {
-    return unwind_ == Unwind::None && (isMessageButton(control) || !board_[QStringLiteral("FrmMsgbox")].visible);
+    return unwind_ == Unwind::None &&
+           (isMessageButton(control) || !board_[QStringLiteral("FrmMsgbox")].visible);
 }
 
 void Game::click(const QString& control) {
@@ -34,7 +36,11 @@ void Game::click(const QString& control) {
         return answerClick(answer, true);
 
     static const QHash<QString, std::function<void(Game&)>> handlers = {
-        {QStringLiteral("Imayes"), [](Game& g) { g.s_.ConfirmDone = 1, g.s_.ConfirmYes = 1; }},
+        {QStringLiteral("Imayes"),
+         [](Game& g) {
+             g.s_.ConfirmDone = 1;
+             g.s_.ConfirmYes = 1;
+         }},
         {QStringLiteral("Imano"), [](Game& g) { g.s_.ConfirmDone = 1; }},
         {QStringLiteral("LblQuit"), [](Game& g) { g.walkAwayClick(); }},
         {QStringLiteral("CmdYes"), [](Game& g) { g.messageButtonClick(true); }},

@@ -17,7 +17,9 @@ constexpr int ClientWidth = 9285;
 constexpr int ClientHeight = 7485;
 
 // Half of a twips value, rounded to the nearest integer with halves to even.
-int half(int twips) { return static_cast<int>(std::nearbyint(twips / 2.0)); }
+int half(int twips) {
+    return static_cast<int>(std::nearbyint(twips / 2.0));
+}
 
 } // namespace
 

@@ -13,8 +13,12 @@ const QString Tmr003 = QStringLiteral("Tmr003");
 const char* const Panels[] = {"", "Imaansa", "Imaansb", "Imaansc", "Imaansd"};
 const char* const Labels[] = {"", "Lbla", "Lblb", "Lblc", "Lbld"};
 
-QString panel(int answer) { return QString::fromLatin1(Panels[answer]); }
-QString answerLabel(int answer) { return QString::fromLatin1(Labels[answer]); }
+QString panel(int answer) {
+    return QString::fromLatin1(Panels[answer]);
+}
+QString answerLabel(int answer) {
+    return QString::fromLatin1(Labels[answer]);
+}
 
 } // namespace
 
@@ -149,44 +153,45 @@ void Game::playGame() {
     }
 }
 
-bool Game::revealCorrect() {
+// Closes the question once its answer is taken and, from level 10 on,
+// holds the verdict back behind the suspense sound.
+bool Game::closeQuestion() {
     s_.QuestionActive = 0;
     s_.HoverLock = 1;
-    s_.ProceedFlag = 1;
     board_.setVisible(QStringLiteral("LblQuit"), false);
     if (s_.SoundOn == 1 && s_.Level > 9) {
         Play_Sound(102);
-        if (!pause(Tmr002, 2600))
-            return false;
+        return pause(Tmr002, 2600);
     }
-    markCorrectAnswer();
-    board_.setVisible(QStringLiteral("Imacorrect"), true);
+    return true;
+}
+
+// Plays the verdict's sound and pauses for it; without sound, silence.
+bool Game::verdictSound(int number, int ms) {
     if (s_.SoundOn == 0) {
         Play_Sound(112);
         return true;
     }
-    Play_Sound(105);
-    return pause(Tmr002, 820);
+    Play_Sound(number);
+    return pause(Tmr002, ms);
+}
+
+bool Game::revealCorrect() {
+    s_.ProceedFlag = 1;
+    if (!closeQuestion())
+        return false;
+    markCorrectAnswer();
+    board_.setVisible(QStringLiteral("Imacorrect"), true);
+    return verdictSound(105, 820);
 }
 
 bool Game::revealWrong() {
-    s_.HoverLock = 1;
-    s_.QuestionActive = 0;
-    board_.setVisible(QStringLiteral("LblQuit"), false);
-    if (s_.SoundOn == 1 && s_.Level > 9) {
-        Play_Sound(102);
-        if (!pause(Tmr002, 2600))
-            return false;
-    }
+    if (!closeQuestion())
+        return false;
     Clear_Top_Screen();
     board_.setVisible(QStringLiteral("Imaincorrect"), true);
-    if (s_.SoundOn == 0) {
-        Play_Sound(112);
-    } else {
-        Play_Sound(111);
-        if (!pause(Tmr002, 1220))
-            return false;
-    }
+    if (!verdictSound(111, 1220))
+        return false;
     // The flash: 14 ticks of Tmr003, dark on the odd ones, green on the even.
     platform_.startTimer(Tmr003, 130);
     s_.FlashCount = 1;

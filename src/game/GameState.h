@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QtGlobal>
-
 #include <array>
 #include <optional>
 
@@ -10,8 +9,7 @@ namespace zenvara {
 
 // Fixed-size array used from index 1 (index 0 exists and stays unused), so the
 // code can address levels, answers and records by their natural numbers.
-template <typename T, int Last>
-using Array1 = std::array<T, Last + 1>;
+template <typename T, int Last> using Array1 = std::array<T, Last + 1>;
 
 constexpr int LevelCount = 15;
 constexpr int RecordCapacity = 109;

@@ -5,7 +5,9 @@ namespace zenvara {
 // Every sound request goes through here. While sound is off each request is
 // turned into the silence request, so the board stays silent without a timer
 // waking the program to cut what a step started regardless of the option.
-void Game::Play_Sound(int number) { platform_.playSound(s_.SoundOn == 1 ? number : 112); }
+void Game::Play_Sound(int number) {
+    platform_.playSound(s_.SoundOn == 1 ? number : 112);
+}
 
 void Game::playTune() {
     if (s_.TuneChoice == 1)
@@ -67,7 +69,8 @@ void Game::tuneClick(int tune) {
         return;
     Play_Sound(tune == 1 ? 107 : 108);
     platform_.stopTimer(tune == 1 ? QStringLiteral("Timer3") : QStringLiteral("Timer2"));
-    platform_.startTimer(tune == 1 ? QStringLiteral("Timer2") : QStringLiteral("Timer3"), tune == 1 ? 13000 : 10000);
+    platform_.startTimer(tune == 1 ? QStringLiteral("Timer2") : QStringLiteral("Timer3"),
+                         tune == 1 ? 13000 : 10000);
 }
 
 } // namespace zenvara

@@ -21,6 +21,8 @@ Program::Program()
 
 Program::~Program() = default;
 
-void Program::run() { game_->Load(); }
+void Program::run() {
+    game_->Load();
+}
 
 } // namespace zenvara

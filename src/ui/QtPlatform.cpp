@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QTime>
 #include <QTimer>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -50,21 +49,28 @@ void QtPlatform::stopTimer(const QString& name) {
         running->stop();
 }
 
-void QtPlatform::playSound(int number) { sound_.play(number); }
+void QtPlatform::playSound(int number) {
+    sound_.play(number);
+}
 
 // The request by name only ever carries an empty name or the program's
 // folder, and both mean: stop the sound in progress.
-void QtPlatform::playSoundPath(const QString&) { sound_.stop(); }
+void QtPlatform::playSoundPath(const QString&) {
+    sound_.stop();
+}
 
 int QtPlatform::standardMessageBox(const QString& text, const QString& caption, int style) {
     constexpr int StopIcon = 16;
-    QMessageBox box(style == StopIcon ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
+    QMessageBox box(style == StopIcon ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text,
+                    QMessageBox::Ok);
     box.setLayoutDirection(Qt::RightToLeft);
     box.exec();
     return 1; // the result of the OK button
 }
 
-int QtPlatform::secondsSinceMidnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }
+int QtPlatform::secondsSinceMidnight() {
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000;
+}
 
 QString QtPlatform::programFolder() {
     return programFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder_;

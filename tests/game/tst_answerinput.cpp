@@ -53,7 +53,8 @@ void AnswerInputTest::hoverGuards_data() {
 
     const QString a = QStringLiteral("Imaansa"), as = QStringLiteral("Imaansas");
     const QString b = QStringLiteral("Imaansb"), bs = QStringLiteral("Imaansbs");
-    const QString rest = QStringLiteral("Ima5050"), lit = QStringLiteral("Ima5050h"), spent = QStringLiteral("Ima5050s");
+    const QString rest = QStringLiteral("Ima5050"), lit = QStringLiteral("Ima5050h"),
+                  spent = QStringLiteral("Ima5050s");
     const QString yon = QStringLiteral("Imayon"), yoff = QStringLiteral("Imayoff");
     // clang-format off
     QTest::newRow("panel B moves the highlight")     << "Imaansb" << 0 << 1 << 0 << 1 << 0 << 0 << a << bs << rest << yon << true;

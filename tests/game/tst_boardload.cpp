@@ -41,7 +41,8 @@ void BoardLoadTest::firstQuestionIsOnTheBoardAfterLoad() {
     loadToFirstQuestion(f);
     const GameState& s = f.state;
 
-    QCOMPARE(f[QStringLiteral("FrmBoard2")].text, QStringLiteral("Zenvara (الصف الأول الإعدادي) (منهج العلوم الجديد2011)"));
+    QCOMPARE(f[QStringLiteral("FrmBoard2")].text,
+             QStringLiteral("Zenvara (الصف الأول الإعدادي) (منهج العلوم الجديد2011)"));
     QVERIFY(f[QStringLiteral("FrmBoard2")].visible);
     QCOMPARE((QList<int>{s.SoundOn, s.ConfirmOn, s.TuneChoice, s.InputOn, s.Level, s.QuestionActive}),
              (QList<int>{1, 1, 1, 1, 1, 1}));
@@ -61,8 +62,8 @@ void BoardLoadTest::firstQuestionIsOnTheBoardAfterLoad() {
     sortedShown.sort();
     stored.sort();
     QCOMPARE(sortedShown, stored);
-    for (const char* hidden : {"Imacorrect", "Imaincorrect", "Imafa", "Imayes", "Imano", "LblQuit", "Lblpafout",
-                               "Lblpafin", "Imapafper", "Imagraph", "Lblg(0)"})
+    for (const char* hidden : {"Imacorrect", "Imaincorrect", "Imafa", "Imayes", "Imano", "LblQuit",
+                               "Lblpafout", "Lblpafin", "Imapafper", "Imagraph", "Lblg(0)"})
         QVERIFY2(!f[QString::fromLatin1(hidden)].visible, hidden);
     QCOMPARE(f[QStringLiteral("Lblcola")].count, 0);
     QVERIFY(QFile::exists(s.DataPath));
@@ -95,7 +96,8 @@ void BoardLoadTest::badRecordEndsTheProgramBeforeAnyGame() {
     f.game->Load();
     QVERIFY(f.platform.ended());
     QCOMPARE(f.platform.messageBoxes.size(), 1);
-    QCOMPARE(f.platform.messageBoxes[0].text, QStringLiteral("في هذه المرة فقط يرجي حذف الملف الذي بداية اسمه هو vex"));
+    QCOMPARE(f.platform.messageBoxes[0].text,
+             QStringLiteral("في هذه المرة فقط يرجي حذف الملف الذي بداية اسمه هو vex"));
     QCOMPARE(f.platform.messageBoxes[0].caption, QStringLiteral("خطأ"));
     QCOMPARE(f.platform.messageBoxes[0].style, 16);
     QVERIFY(f.platform.sounds.isEmpty()); // no game, not even its opening jingle

@@ -32,7 +32,7 @@ void ExitGameTest::exitFromInsideAWait() {
     ScriptedPlayer player(f);
     player.onQuestion = [&](int level) {
         return moment == QLatin1String("flash") && level == 3 ? ScriptedPlayer::Move::Wrong
-                                                               : ScriptedPlayer::Move::Correct;
+                                                              : ScriptedPlayer::Move::Correct;
     };
     bool exited = false;
     int changesAfterEnd = 0;
@@ -40,10 +40,11 @@ void ExitGameTest::exitFromInsideAWait() {
     GameState atExit;
     QObject::connect(&f.board, &BoardModel::changed, [&] { changesAfterEnd += f.platform.ended() ? 1 : 0; });
     f.platform.setPlayer([&] {
-        const bool now = !exited && f.state.Level == 3 &&
-                         ((moment == QLatin1String("prompt") && f[QStringLiteral("Imayes")].visible) ||
-                          (moment == QLatin1String("announcement") && f[QStringLiteral("LblQuestion")].fontSize == 24) ||
-                          (moment == QLatin1String("flash") && f.platform.timerRunning(QStringLiteral("Tmr003"))));
+        const bool now =
+            !exited && f.state.Level == 3 &&
+            ((moment == QLatin1String("prompt") && f[QStringLiteral("Imayes")].visible) ||
+             (moment == QLatin1String("announcement") && f[QStringLiteral("LblQuestion")].fontSize == 24) ||
+             (moment == QLatin1String("flash") && f.platform.timerRunning(QStringLiteral("Tmr003"))));
         const bool opening = !exited && moment == QLatin1String("opening") && f.state.Level == 0;
         if (now || opening) {
             exited = true;
@@ -51,7 +52,8 @@ void ExitGameTest::exitFromInsideAWait() {
             f.game->click(QStringLiteral("mexit"));
             return true;
         }
-        if (f[QStringLiteral("FrmMsgbox")].visible && f[QStringLiteral("Lblmsg")].text.contains(QStringLiteral("فعلا"))) {
+        if (f[QStringLiteral("FrmMsgbox")].visible &&
+            f[QStringLiteral("Lblmsg")].text.contains(QStringLiteral("فعلا"))) {
             soundsAtExit = int(f.platform.sounds.size());
             atExit = f.state;
         }
@@ -77,7 +79,9 @@ void ExitGameTest::declinedExitChangesNothing() {
     GameFixture f;
     ScriptedPlayer player(f);
     player.exitAnswer = false;
-    player.onQuestion = [](int level) { return level < 2 ? ScriptedPlayer::Move::Correct : ScriptedPlayer::Move::Wrong; };
+    player.onQuestion = [](int level) {
+        return level < 2 ? ScriptedPlayer::Move::Correct : ScriptedPlayer::Move::Wrong;
+    };
     bool asked = false;
     f.platform.setPlayer([&] {
         if (!asked && f.state.QuestionActive == 1) {

@@ -98,7 +98,8 @@ void GameFlowTest::wonGame() {
                 f.platform.sounds.clear();
             return true;
         }
-        if (f.state.QuestionActive == 1 && f.state.ChosenAnswer == 0 && f.board[QStringLiteral("LblQuestion")].visible)
+        if (f.state.QuestionActive == 1 && f.state.ChosenAnswer == 0 &&
+            f.board[QStringLiteral("LblQuestion")].visible)
             questionFonts.insert(f.state.Level, f.board[QStringLiteral("LblQuestion")].fontSize);
         if (f.board[QStringLiteral("LblQuestion")].fontSize == 24 &&
             (announcements.isEmpty() || announcements.last() != f.board[QStringLiteral("LblQuestion")].text))
@@ -128,8 +129,9 @@ void GameFlowTest::wrongAnswerPaysTheGuaranteedStep_data() {
     const QString nothing = QStringLiteral("لا شيء");
     const QString thousand = QStringLiteral("الف جنيه");
     const QString thirtyTwo = QStringLiteral("32 الف جنيه");
-    const QString expected[] = {nothing,  nothing,  nothing,  nothing,   nothing,   thousand,  thousand, thousand,
-                                thousand, thousand, thirtyTwo, thirtyTwo, thirtyTwo, thirtyTwo, thirtyTwo};
+    const QString expected[] = {nothing,   nothing,   nothing,   nothing,   nothing,
+                                thousand,  thousand,  thousand,  thousand,  thousand,
+                                thirtyTwo, thirtyTwo, thirtyTwo, thirtyTwo, thirtyTwo};
     for (int level = 1; level <= 15; ++level)
         QTest::addRow("question %d", level) << level << expected[level - 1];
 }
@@ -217,7 +219,8 @@ void GameFlowTest::newGameAfterWinStartsAfresh() {
     });
     f.game->Load();
     QVERIFY(checkedSecondGame);
-    QCOMPARE(player.dialogTexts, (QStringList{QStringLiteral("تبدأ مرة أخري"), QStringLiteral("تبدأ مرة أخري")}));
+    QCOMPARE(player.dialogTexts,
+             (QStringList{QStringLiteral("تبدأ مرة أخري"), QStringLiteral("تبدأ مرة أخري")}));
 }
 
 void GameFlowTest::flashMakesFourteenChangesEndingGreen() {
@@ -247,7 +250,8 @@ void GameFlowTest::walkAwayLabelOnlyFromQuestionTwo() {
     player.onQuestion = [](int level) { return level < 4 ? Move::Correct : Move::Wrong; };
     QList<bool> shownAtQuestion;
     f.platform.setPlayer([&] {
-        if (f.state.QuestionActive == 1 && f.state.ChosenAnswer == 0 && !f.board[QStringLiteral("Imayes")].visible)
+        if (f.state.QuestionActive == 1 && f.state.ChosenAnswer == 0 &&
+            !f.board[QStringLiteral("Imayes")].visible)
             shownAtQuestion.append(f.board[QStringLiteral("LblQuit")].visible);
         return player();
     });

@@ -2,7 +2,6 @@
 #include "support/ScriptedPlayer.h"
 
 #include <QTest>
-
 #include <limits>
 #include <random>
 
@@ -36,13 +35,17 @@ QString brokenInvariant(const GameFixture& f) {
         return QStringLiteral("both verdicts shown");
     int reached = 0;
     for (int i = 1; i <= 15; ++i)
-        reached += f[BoardModel::indexed(QStringLiteral("Imamo"), i)].picture.startsWith(QLatin1String("Imamos")) ? 1 : 0;
+        reached +=
+            f[BoardModel::indexed(QStringLiteral("Imamo"), i)].picture.startsWith(QLatin1String("Imamos"))
+                ? 1
+                : 0;
     if (reached > 1)
         return QStringLiteral("more than one ladder step marked");
     if (s.SoundOn == 0 && !f.platform.sounds.isEmpty() && f.platform.sounds.last().number != 112 &&
         f.platform.sounds.last().number != 0)
         return QStringLiteral("a sound was requested while sound is off");
-    if (f[QStringLiteral("FrmMsgbox")].visible && f[QStringLiteral("CmdOK")].visible == f[QStringLiteral("CmdYes")].visible)
+    if (f[QStringLiteral("FrmMsgbox")].visible &&
+        f[QStringLiteral("CmdOK")].visible == f[QStringLiteral("CmdYes")].visible)
         return QStringLiteral("dialog shows both kinds of buttons");
     return {};
 }
@@ -57,7 +60,9 @@ void ManyGamesTest::fiveThousandGamesKeepTheirInvariantsOnAFlatStack() {
     const auto roll = [&](int percent) { return int(dice() % 100) < percent; };
     player.onQuestion = [&](int) {
         const int r = int(dice() % 100);
-        return r < 86 ? ScriptedPlayer::Move::Correct : r < 96 ? ScriptedPlayer::Move::Wrong : ScriptedPlayer::Move::WalkAway;
+        return r < 86   ? ScriptedPlayer::Move::Correct
+               : r < 96 ? ScriptedPlayer::Move::Wrong
+                        : ScriptedPlayer::Move::WalkAway;
     };
     int games = 0;
     QString broken;
@@ -71,8 +76,8 @@ void ManyGamesTest::fiveThousandGamesKeepTheirInvariantsOnAFlatStack() {
     f.platform.setPlayer([&] {
         f.platform.sounds.clear(); // keeps the log short; the invariant looks at the last request only
         const QString dialogText = f[QStringLiteral("Lblmsg")].text;
-        if (f[QStringLiteral("FrmMsgbox")].visible &&
-            (dialogText == QStringLiteral("تبدأ مرة أخري") || dialogText == QStringLiteral(" هل تبدأ من جديد ؟ ")))
+        if (f[QStringLiteral("FrmMsgbox")].visible && (dialogText == QStringLiteral("تبدأ مرة أخري") ||
+                                                       dialogText == QStringLiteral(" هل تبدأ من جديد ؟ ")))
             newGameComing = true;
         if (newGameComing && f.state.Level == 1 && f.state.QuestionActive == 1) {
             newGameComing = false;

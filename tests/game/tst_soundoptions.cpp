@@ -30,7 +30,8 @@ void apply(GameFixture& f, const MenuState& m) {
     f.state.SoundOn = qint16(m.soundOn);
     f.state.TuneChoice = qint16(m.tune);
     for (const char* item : {"mson", "msoff", "mtr1", "mtr2"})
-        f.board.setEnabled(QString::fromLatin1(item), m.enabledItems.split(u' ').contains(QLatin1String(item)));
+        f.board.setEnabled(QString::fromLatin1(item),
+                           m.enabledItems.split(u' ').contains(QLatin1String(item)));
     if (!m.repeating.isEmpty())
         f.platform.startTimer(m.repeating, 1000);
 }
@@ -87,7 +88,8 @@ void SoundOptionsTest::menuItem() {
     QCOMPARE(f.platform.timerRunning(QStringLiteral("Timer2")), after.repeating == QLatin1String("Timer2"));
     QCOMPARE(f.platform.timerRunning(QStringLiteral("Timer3")), after.repeating == QLatin1String("Timer3"));
     if (!after.repeating.isEmpty())
-        QCOMPARE(f.platform.timerInterval(after.repeating), after.repeating == QLatin1String("Timer2") ? 13000 : 10000);
+        QCOMPARE(f.platform.timerInterval(after.repeating),
+                 after.repeating == QLatin1String("Timer2") ? 13000 : 10000);
     QCOMPARE(f.platform.sounds.size(), sound == 0 ? 0 : 1);
     if (sound != 0)
         QCOMPARE(f.platform.sounds.first().number, sound);

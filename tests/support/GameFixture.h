@@ -7,7 +7,6 @@
 #include "support/VirtualPlatform.h"
 
 #include <QTemporaryDir>
-
 #include <memory>
 
 namespace zenvara::test {

@@ -4,7 +4,9 @@ namespace zenvara::test {
 
 namespace {
 
-bool takeFirstOr(QList<bool>& answers, bool otherwise) { return answers.isEmpty() ? otherwise : answers.takeFirst(); }
+bool takeFirstOr(QList<bool>& answers, bool otherwise) {
+    return answers.isEmpty() ? otherwise : answers.takeFirst();
+}
 
 const QString ExitQuestion = QStringLiteral("هل تريد فعلا الخروج من البرنامج ؟");
 
@@ -12,7 +14,9 @@ const QString ExitQuestion = QStringLiteral("هل تريد فعلا الخروج
 
 ScriptedPlayer::ScriptedPlayer(GameFixture& fixture) : f_(fixture) {}
 
-bool ScriptedPlayer::operator()() { return answerDialog() || answerQuestion(); }
+bool ScriptedPlayer::operator()() {
+    return answerDialog() || answerQuestion();
+}
 
 bool ScriptedPlayer::answerDialog() {
     if (!f_[QStringLiteral("FrmMsgbox")].visible)
@@ -38,10 +42,12 @@ bool ScriptedPlayer::answerDialog() {
 bool ScriptedPlayer::answerQuestion() {
     const GameState& s = f_.state;
     if (f_[QStringLiteral("Imayes")].visible) {
-        f_.game->click(takeFirstOr(confirmAnswers, true) ? QStringLiteral("Imayes") : QStringLiteral("Imano"));
+        f_.game->click(takeFirstOr(confirmAnswers, true) ? QStringLiteral("Imayes")
+                                                         : QStringLiteral("Imano"));
         return true;
     }
-    if (s.QuestionActive != 1 || s.ChosenAnswer != 0 || s.InputOn != 1 || !f_[QStringLiteral("LblQuestion")].visible)
+    if (s.QuestionActive != 1 || s.ChosenAnswer != 0 || s.InputOn != 1 ||
+        !f_[QStringLiteral("LblQuestion")].visible)
         return false;
     switch (onQuestion(s.Level)) {
     case Move::Correct:

@@ -99,7 +99,8 @@ void EndToEndTest::loseAtQuestionThreeByClicks() {
             clickDialogButton(QStringLiteral("CmdNo"));
         } else if (control(QStringLiteral("Imayes"))->isVisible()) {
             clickControl(QStringLiteral("Imayes"));
-        } else if (s.QuestionActive == 1 && s.ChosenAnswer == 0 && control(QStringLiteral("Lbla"))->isVisible()) {
+        } else if (s.QuestionActive == 1 && s.ChosenAnswer == 0 &&
+                   control(QStringLiteral("Lbla"))->isVisible()) {
             const int correct = s.CorrectAnswer.toInt();
             const int answer = s.Level < 3 ? correct : correct % 4 + 1;
             clickControl(QStringLiteral("Lbl") + QChar(u'a' + answer - 1));
@@ -123,7 +124,8 @@ void EndToEndTest::walkAwayThenLeaveThroughTheMenu() {
             clickDialogButton(QStringLiteral("CmdYes"));
         } else if (control(QStringLiteral("Imayes"))->isVisible()) {
             clickControl(QStringLiteral("Imayes"));
-        } else if (s.QuestionActive == 1 && s.ChosenAnswer == 0 && control(QStringLiteral("Lbla"))->isVisible()) {
+        } else if (s.QuestionActive == 1 && s.ChosenAnswer == 0 &&
+                   control(QStringLiteral("Lbla"))->isVisible()) {
             if (s.Level == 3 && !walkedAway) {
                 walkedAway = true;
                 clickControl(QStringLiteral("LblQuit"));

@@ -13,7 +13,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
-
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
@@ -42,7 +41,8 @@ int main(int argc, char* argv[]) {
             return false;
         }
         if (!taken.contains(name))
-            QGuiApplication::primaryScreen()->grabWindow(0).save(folder + u'/' + name + QStringLiteral(".png"));
+            QGuiApplication::primaryScreen()->grabWindow(0).save(folder + u'/' + name +
+                                                                 QStringLiteral(".png"));
         taken.insert(name);
         return true;
     };
