@@ -1,32 +1,8 @@
+#include "game/AnswerControls.h"
 #include "game/BoardDesign.h"
 #include "game/Game.h"
 
 namespace zenvara {
-
-namespace {
-
-struct AnswerControls {
-    const char* panel;
-    const char* label;
-    qint16 GameState::*offered;
-};
-
-const AnswerControls Answers[] = {
-    {"", "", nullptr},
-    {"Imaansa", "Lbla", &GameState::AnswerAOn},
-    {"Imaansb", "Lblb", &GameState::AnswerBOn},
-    {"Imaansc", "Lblc", &GameState::AnswerCOn},
-    {"Imaansd", "Lbld", &GameState::AnswerDOn},
-};
-
-QString panelOf(int answer) {
-    return QString::fromLatin1(Answers[answer].panel);
-}
-QString labelOf(int answer) {
-    return QString::fromLatin1(Answers[answer].label);
-}
-
-} // namespace
 
 // Clicks on a panel or on its label. A click while the final-answer prompt
 // is up is refused: the prompt already stands for the answer clicked first,

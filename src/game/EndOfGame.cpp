@@ -1,3 +1,4 @@
+#include "game/AnswerControls.h"
 #include "game/BoardDesign.h"
 #include "game/Game.h"
 #include "game/questions/ShuffleFile.h"
@@ -22,9 +23,8 @@ void Game::End_Of_Game() {
     Calculate_Winnings();
     const int correct = s_.CorrectAnswer.toInt();
     if (correct >= 1 && correct <= 4) {
-        const QString panel = QStringLiteral("Imaans") + QChar(u'a' + correct - 1);
-        board_.setPicture(panel, panel + u'g');
-        board_.setForeColor(QStringLiteral("Lbl") + QChar(u'a' + correct - 1), Colour::Black);
+        board_.setPicture(panelOf(correct), panelOf(correct) + u'g');
+        board_.setForeColor(labelOf(correct), Colour::Black);
     }
     if (!showMessage(QStringLiteral(" Zenvara "), MessageKind::Notice,
                      u' ' + s_.Winnings + QStringLiteral("  ")))

@@ -57,6 +57,7 @@ private:
     void Clear_Screen();
     void hidePollChart();
     void hideFriendPanel();
+    void restLadder();
     void resetAnswerPanels();
     void markCorrectAnswer();
     void flashStep();

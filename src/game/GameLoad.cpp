@@ -56,10 +56,7 @@ void Game::Load() {
     board_.setVisible(QStringLiteral("Imafa"), false);
     board_.setForeColor(QStringLiteral("LblQuestion"), Colour::White);
     board_.setPicture(QStringLiteral("ImaWW"), QStringLiteral("Imaw"));
-    for (int i = 1; i <= 15; ++i) {
-        const QString step = BoardModel::indexed(QStringLiteral("Imamo"), i);
-        board_.setPicture(step, step);
-    }
+    restLadder();
     Fill_Fixed_Tables(s_);
     board_.setPicture(QStringLiteral("Imagraph"), QStringLiteral("Imagraph"));
 

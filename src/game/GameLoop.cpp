@@ -1,3 +1,4 @@
+#include "game/AnswerControls.h"
 #include "game/BoardDesign.h"
 #include "game/Game.h"
 #include "game/questions/QuestionLoader.h"
@@ -9,16 +10,6 @@ namespace {
 const QString Tmr001 = QStringLiteral("Tmr001");
 const QString Tmr002 = QStringLiteral("Tmr002");
 const QString Tmr003 = QStringLiteral("Tmr003");
-
-const char* const Panels[] = {"", "Imaansa", "Imaansb", "Imaansc", "Imaansd"};
-const char* const Labels[] = {"", "Lbla", "Lblb", "Lblc", "Lbld"};
-
-QString panel(int answer) {
-    return QString::fromLatin1(Panels[answer]);
-}
-QString answerLabel(int answer) {
-    return QString::fromLatin1(Labels[answer]);
-}
 
 } // namespace
 
@@ -211,19 +202,16 @@ void Game::flashStep() {
     if (s_.FlashOn == 1) {
         markCorrectAnswer();
     } else {
-        board_.setPicture(panel(correct), panel(correct) + u'b');
-        board_.setBackColor(answerLabel(correct), Colour::Black);
-        board_.setForeColor(answerLabel(correct), Colour::White);
+        board_.setPicture(panelOf(correct), panelOf(correct) + u'b');
+        board_.setBackColor(labelOf(correct), Colour::Black);
+        board_.setForeColor(labelOf(correct), Colour::White);
     }
     ++s_.FlashCount;
     s_.FlashOn = s_.FlashOn == 0 ? 1 : 0;
 }
 
 bool Game::announcePrize() {
-    for (int i = 1; i <= 15; ++i) {
-        const QString step = BoardModel::indexed(QStringLiteral("Imamo"), i);
-        board_.setPicture(step, step);
-    }
+    restLadder();
     board_.setPicture(BoardModel::indexed(QStringLiteral("Imamo"), s_.Level),
                       BoardModel::indexed(QStringLiteral("Imamos"), s_.Level));
     ++s_.Level;
@@ -239,7 +227,7 @@ bool Game::announcePrize() {
     board_.setVisible(question, true);
     resetAnswerPanels();
     for (int answer = 1; answer <= 4; ++answer)
-        board_.setVisible(answerLabel(answer), false);
+        board_.setVisible(labelOf(answer), false);
     s_.HoverLock = 1;
     return pause(Tmr001, 2000);
 }
@@ -288,23 +276,28 @@ void Game::Clear_Top_Screen() {
 
 void Game::Clear_Screen() {
     resetAnswerPanels();
-    for (int i = 1; i <= 15; ++i) {
-        const QString step = BoardModel::indexed(QStringLiteral("Imamo"), i);
-        board_.setPicture(step, step);
-    }
+    restLadder();
     board_.setVisible(QStringLiteral("LblQuestion"), false);
     for (int answer = 1; answer <= 4; ++answer)
-        board_.setVisible(answerLabel(answer), false);
+        board_.setVisible(labelOf(answer), false);
     s_.FiftyUsed = 1;
     s_.FriendUsed = 1;
     s_.PollUsed = 1;
 }
 
+// Every ladder step back to its resting picture.
+void Game::restLadder() {
+    for (int i = 1; i <= 15; ++i) {
+        const QString step = BoardModel::indexed(QStringLiteral("Imamo"), i);
+        board_.setPicture(step, step);
+    }
+}
+
 void Game::resetAnswerPanels() {
     for (int answer = 1; answer <= 4; ++answer) {
-        board_.setPicture(panel(answer), panel(answer));
-        board_.setBackColor(answerLabel(answer), Colour::Black);
-        board_.setForeColor(answerLabel(answer), Colour::White);
+        board_.setPicture(panelOf(answer), panelOf(answer));
+        board_.setBackColor(labelOf(answer), Colour::Black);
+        board_.setForeColor(labelOf(answer), Colour::White);
     }
 }
 
@@ -312,9 +305,9 @@ void Game::markCorrectAnswer() {
     const int correct = s_.CorrectAnswer.toInt();
     if (correct < 1 || correct > 4)
         return;
-    board_.setPicture(panel(correct), panel(correct) + u'g');
-    board_.setBackColor(answerLabel(correct), Colour::Green);
-    board_.setForeColor(answerLabel(correct), Colour::Black);
+    board_.setPicture(panelOf(correct), panelOf(correct) + u'g');
+    board_.setBackColor(labelOf(correct), Colour::Green);
+    board_.setForeColor(labelOf(correct), Colour::Black);
 }
 
 } // namespace zenvara
