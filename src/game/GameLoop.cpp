@@ -11,6 +11,9 @@ const QString Tmr001 = QStringLiteral("Tmr001");
 const QString Tmr002 = QStringLiteral("Tmr002");
 const QString Tmr003 = QStringLiteral("Tmr003");
 
+// The flash count runs from 1; at 15 the flash has made its 14 changes.
+constexpr qint16 FlashEnd = 15;
+
 } // namespace
 
 bool Game::waitFor(const std::function<bool()>& done) {
@@ -187,7 +190,7 @@ bool Game::revealWrong() {
     platform_.startTimer(Tmr003, 130);
     s_.FlashCount = 1;
     s_.FlashOn = 0;
-    const bool going = waitFor([&] { return s_.FlashCount == 15; });
+    const bool going = waitFor([&] { return s_.FlashCount >= FlashEnd; });
     platform_.stopTimer(Tmr003);
     if (!going)
         return false;
@@ -208,6 +211,10 @@ void Game::flashStep() {
     }
     ++s_.FlashCount;
     s_.FlashOn = s_.FlashOn == 0 ? 1 : 0;
+    // The flash ends with its 14th tick, even when a modal dialog opened
+    // meanwhile keeps the game loop from seeing the count until it closes.
+    if (s_.FlashCount >= FlashEnd)
+        platform_.stopTimer(Tmr003);
 }
 
 bool Game::announcePrize() {

@@ -15,6 +15,8 @@ private slots:
     void exitFromInsideAWait_data();
     void exitFromInsideAWait();
     void declinedExitChangesNothing();
+    void declinedExitDuringTheFlashLetsTheGameEnd_data();
+    void declinedExitDuringTheFlashLetsTheGameEnd();
     void declinedNewGameEndsAfterWritingTheStateFile();
 };
 
@@ -94,6 +96,46 @@ void ExitGameTest::declinedExitChangesNothing() {
     f.game->Load();
     QCOMPARE(player.dialogTexts.first(), QStringLiteral("هل تريد فعلا الخروج من البرنامج ؟"));
     QCOMPARE(f.state.Level, qint16(2)); // the game went on after No
+}
+
+// The flash's timer keeps ticking under a modal dialog; however long the
+// dialog stays up, the flash stops after its 14 changes and the game goes on
+// to its end.
+void ExitGameTest::declinedExitDuringTheFlashLetsTheGameEnd_data() {
+    QTest::addColumn<qint64>("heldMs");
+    QTest::newRow("answered within one flash step") << qint64(100);
+    QTest::newRow("held for 3 s") << qint64(3000);
+    QTest::newRow("held for 10 minutes") << qint64(600000);
+}
+
+void ExitGameTest::declinedExitDuringTheFlashLetsTheGameEnd() {
+    QFETCH(qint64, heldMs);
+    GameFixture f;
+    ScriptedPlayer player(f);
+    player.exitAnswer = false;
+    player.onQuestion = [](int level) {
+        return level < 2 ? ScriptedPlayer::Move::Correct : ScriptedPlayer::Move::Wrong;
+    };
+    f.platform.setTimeLimit(heldMs + 60000);
+    qint64 openedAt = -1;
+    f.platform.setPlayer([&] {
+        if (openedAt < 0 && f.platform.timerRunning(QStringLiteral("Tmr003"))) {
+            openedAt = f.platform.now();
+            f.game->click(QStringLiteral("mexit"));
+            return true;
+        }
+        if (f.platform.now() < openedAt + heldMs && f[QStringLiteral("FrmMsgbox")].visible)
+            return false;
+        return player();
+    });
+    f.game->Load();
+
+    QVERIFY(f.platform.ended());
+    QCOMPARE(f.state.FlashCount, qint16(15));
+    QVERIFY(!f.platform.timerRunning(QStringLiteral("Tmr003")));
+    QCOMPARE(player.dialogTexts,
+             (QStringList{QStringLiteral("هل تريد فعلا الخروج من البرنامج ؟"), QStringLiteral(" لا شيء  "),
+                          QStringLiteral(" هل تبدأ من جديد ؟ ")}));
 }
 
 void ExitGameTest::declinedNewGameEndsAfterWritingTheStateFile() {
