@@ -29,7 +29,7 @@ Game::Game(GameState& state, BoardModel& board, Platform& platform, BankFiller f
 }
 
 void Game::Load() {
-    random_ = Random(static_cast<quint32>(platform_.secondsSinceMidnight()));
+    random_ = Random(platform_.randomSeed());
     board_.setPicture(QStringLiteral("FrmMsgbox"), QStringLiteral("Imamb1"));
     board_.setEnabled(QStringLiteral("mexit"), true);
     board_.setEnabled(QStringLiteral("mconon"), false);

@@ -33,8 +33,8 @@ public:
     // The system's standard message box with one OK button; returns its result.
     virtual int standardMessageBox(const QString& text, const QString& caption, int style) = 0;
 
-    // Seconds since midnight, the seed of the game's random generator.
-    virtual int secondsSinceMidnight() = 0;
+    // The seed of the game's random generator, taken from the time of day.
+    virtual quint32 randomSeed() = 0;
 
     // The folder that holds the program, without a trailing separator.
     virtual QString programFolder() = 0;

@@ -21,4 +21,20 @@ private:
     std::mt19937 engine_;
 };
 
+// The program's seed: the time of day in milliseconds, mixed with the process
+// id, so that two games started in the same millisecond (a class told "start
+// now") still draw differently. For one process every millisecond of the day
+// gives its own seed, and in one millisecond every process id does: the mix
+// is one-to-one in each argument.
+constexpr quint32 seedFromTimeOfDay(quint32 msecsSinceMidnight, quint32 processId) {
+    quint32 x = msecsSinceMidnight ^ (processId * 0x9E3779B9u);
+    // A one-to-one finaliser (MurmurHash3's) spreads nearby times over all bits.
+    x ^= x >> 16;
+    x *= 0x85EBCA6Bu;
+    x ^= x >> 13;
+    x *= 0xC2B2AE35u;
+    x ^= x >> 16;
+    return x;
+}
+
 } // namespace zenvara

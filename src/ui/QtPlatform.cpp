@@ -1,5 +1,6 @@
 #include "ui/QtPlatform.h"
 
+#include "game/Random.h"
 #include "game/sound/SoundPlayer.h"
 
 #include <QApplication>
@@ -68,8 +69,9 @@ int QtPlatform::standardMessageBox(const QString& text, const QString& caption, 
     return 1; // the result of the OK button
 }
 
-int QtPlatform::secondsSinceMidnight() {
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000;
+quint32 QtPlatform::randomSeed() {
+    return seedFromTimeOfDay(static_cast<quint32>(QTime::currentTime().msecsSinceStartOfDay()),
+                             static_cast<quint32>(QCoreApplication::applicationPid()));
 }
 
 QString QtPlatform::programFolder() {

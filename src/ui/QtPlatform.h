@@ -27,7 +27,7 @@ public:
     void playSound(int number) override;
     void playSoundPath(const QString& name) override;
     int standardMessageBox(const QString& text, const QString& caption, int style) override;
-    int secondsSinceMidnight() override;
+    quint32 randomSeed() override;
     QString programFolder() override;
     void endProgram() override;
 

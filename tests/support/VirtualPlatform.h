@@ -45,7 +45,7 @@ public:
     QList<SoundRequest> sounds;
     QList<MessageBox> messageBoxes;
     int messageBoxResult = 1;
-    int seconds = 4242;
+    quint32 seed = 4242;
     QString folder;
 
     void waitUntil(const std::function<bool()>& done) override;
@@ -55,7 +55,7 @@ public:
     void playSound(int number) override { sounds.append({now_, number}); }
     void playSoundPath(const QString&) override { sounds.append({now_, 0}); }
     int standardMessageBox(const QString& text, const QString& caption, int style) override;
-    int secondsSinceMidnight() override { return seconds; }
+    quint32 randomSeed() override { return seed; }
     QString programFolder() override { return folder; }
     void endProgram() override { ended_ = true; }
 
