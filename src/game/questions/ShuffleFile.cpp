@@ -4,13 +4,12 @@
 #include "game/Platform.h"
 #include "game/Random.h"
 #include "game/questions/NumberText.h"
+#include "game/questions/PlainFile.h"
 #include "game/questions/QuestionRecord.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <optional>
 #include <utility>
@@ -111,16 +110,13 @@ bool File_Exists(const QString& path) {
 }
 
 bool readShuffleFile(GameState& state) {
-    // Only a regular file is read: a directory, a pipe or a device of that
-    // name holds no state, and a pipe could block the start for ever.
-    if (!QFileInfo(state.DataPath).isFile())
-        return false;
-    QFile file(state.DataPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray text = file.read(ReadLimit);
+    const std::optional<PlainFileStart> file = readPlainFile(state.DataPath, ReadLimit);
+    return file && readShuffleText(state, file->bytes, file->whole);
+}
+
+bool readShuffleText(GameState& state, const QByteArray& text, bool wholeFile) {
     const int n = state.QuestionCount;
-    const std::optional<QList<qint16>> numbers = leadingNumbers(text, n + 2 * LevelCount, file.atEnd());
+    const std::optional<QList<qint16>> numbers = leadingNumbers(text, n + 2 * LevelCount, wholeFile);
     if (!numbers || !fitsBank(state, *numbers))
         return false;
 
@@ -155,7 +151,7 @@ void Create_Shuffle_File(GameState& state, Random& random) {
     Save_Shuffle_File(state);
 }
 
-void Save_Shuffle_File(const GameState& state) {
+QByteArray shuffleFileText(const GameState& state) {
     QByteArray text;
     const auto put = [&text](qint16 number) {
         text += (withSignPlace(number) + QStringLiteral(" \r\n")).toLatin1();
@@ -166,21 +162,24 @@ void Save_Shuffle_File(const GameState& state) {
         put(state.LevelSlot[level]);
     for (int level = 1; level <= LevelCount; ++level)
         put(state.LevelFlag[level]);
+    return text;
+}
 
-    QSaveFile file(state.DataPath);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(text);
-        file.commit();
-    }
+void Save_Shuffle_File(const GameState& state) {
+    replacePlainFile(state.DataPath, shuffleFileText(state));
+}
+
+QString perUserFolder() {
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(appData);
+    return appData;
 }
 
 QString shuffleFolder(const QString& programFolder) {
     const QFileInfo folder(programFolder);
     if (folder.isDir() && folder.isWritable())
         return programFolder;
-    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(appData);
-    return appData;
+    return perUserFolder();
 }
 
 QString shuffleFileName(const QString& account) {
@@ -188,8 +187,12 @@ QString shuffleFileName(const QString& account) {
 }
 
 void Load_Shuffle_State(GameState& state, Platform& platform, Random& random, const AccountSources& sources) {
-    const QString folder = shuffleFolder(platform.programFolder());
-    state.DataPath = QDir(folder).filePath(shuffleFileName(accountName(platform, sources)));
+    const QString name = shuffleFileName(accountName(platform, sources));
+    state.DataPath = QDir(shuffleFolder(platform.programFolder())).filePath(name);
+    // A link, pipe or directory standing under the name in the shared program
+    // folder is someone else's: it is left alone and the state kept per user.
+    if (!isPlainFileOrMissing(state.DataPath))
+        state.DataPath = QDir(perUserFolder()).filePath(name);
     if (!(File_Exists(state.DataPath) && readShuffleFile(state)))
         Create_Shuffle_File(state, random);
 }

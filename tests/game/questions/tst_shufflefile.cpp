@@ -9,6 +9,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace zenvara;
@@ -77,6 +81,32 @@ void write(const QString& path, const QByteArray& bytes) {
 
 AccountSources accountOf(const QString& user, HostName host = {}) {
     return {[user] { return user; }, [host] { return host; }};
+}
+
+// Puts something other than a regular file under the name: a link to the
+// target (kinds "link..." and "dangling"), a pipe ("fifo") or a directory.
+void plant(const QString& kind, const QString& name, const QString& target) {
+    const QByteArray path = QFile::encodeName(name);
+    if (kind.startsWith(u"link") || kind == u"dangling")
+        QCOMPARE(::symlink(QFile::encodeName(target).constData(), path.constData()), 0);
+    else if (kind == u"fifo")
+        QCOMPARE(::mkfifo(path.constData(), 0666), 0);
+    else
+        QVERIFY(QDir().mkdir(name));
+}
+
+// Every name in the folder, hidden ones included.
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// The per-user folder of the test run (Qt's test location), emptied.
+QString freshAppData() {
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!appData.contains(QStringLiteral(".qttest")))
+        qFatal("the per-user folder is not the test's own");
+    QDir(appData).removeRecursively();
+    return appData;
 }
 
 // The start-up of a program whose folder is a fresh temporary folder, run by
@@ -202,20 +232,119 @@ private slots:
         QVERIFY(startup.platform.messageBoxes.isEmpty());
     }
 
-    // A directory of the file's name is left alone; the game runs on a fresh
-    // state kept in memory.
-    void directoryOfTheFilesName() {
+    // The program's folder is shared by every account: any name in it may be
+    // a link, a pipe or a directory put there by someone else. Such a name is
+    // left exactly as it is, nothing it points to is read or written, and the
+    // state is kept in the per-user folder instead.
+    void plantedNameIsLeftAlone_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a file that must survive") << "link";
+        QTest::newRow("link to another pupil's state file") << "link to state";
+        QTest::newRow("dangling link") << "dangling";
+        QTest::newRow("pipe") << "fifo";
+        QTest::newRow("directory") << "directory";
+    }
+    void plantedNameIsLeftAlone() {
+        QFETCH(QString, kind);
         Startup startup;
-        QVERIFY(QDir(startup.folder.path()).mkdir(QStringLiteral("pupil&Mr_Dorvik.txt")));
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("target"));
+        const QByteArray targetText = kind == u"link to state" ? asWritten(fittingState()) : "precious\n";
+        const QByteArray name = QFile::encodeName(startup.path());
+        if (kind.startsWith(u"link"))
+            write(target, targetText);
+        plant(kind, startup.path(), target);
+        struct stat before {};
+        QCOMPARE(::lstat(name.constData(), &before), 0);
+        const QString appData = freshAppData();
 
         startup.load();
+        Save_Shuffle_File(startup.state);
 
-        QVERIFY(QFileInfo(startup.path()).isDir());
+        QCOMPARE(startup.state.DataPath, QDir(appData).filePath(QStringLiteral("pupil&Mr_Dorvik.txt")));
         const Numbers fresh = stateNumbers(startup.state);
         QVERIFY(isPermutation(fresh.mid(0, 15)));
         QCOMPARE(fresh.mid(30), Numbers(15, 1));
-        Save_Shuffle_File(startup.state);
-        QVERIFY(QFileInfo(startup.path()).isDir());
+        QCOMPARE(contents(startup.state.DataPath), asWritten(fresh));
+        struct stat after {};
+        QCOMPARE(::lstat(name.constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+        if (kind == u"dangling")
+            QVERIFY(!QFileInfo::exists(target));
+        else if (kind.startsWith(u"link"))
+            QCOMPARE(contents(target), targetText);
+        QCOMPARE(entries(startup.folder.path()), QStringList{QStringLiteral("pupil&Mr_Dorvik.txt")});
+        QVERIFY(QDir(appData).removeRecursively());
+    }
+
+    // The name may be swapped after the folder was chosen: reading and saving
+    // check again what they open, so a link or a pipe there is neither
+    // followed nor waited on, and the save leaves it in place.
+    void nameSwappedAfterStartup_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a state file") << "link";
+        QTest::newRow("pipe") << "fifo";
+    }
+    void nameSwappedAfterStartup() {
+        QFETCH(QString, kind);
+        Startup startup;
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("target"));
+        write(target, asWritten(fittingState()));
+        GameState& state = startup.state;
+        state.DataPath = startup.path();
+        plant(kind, state.DataPath, target);
+        const Numbers untouched = stateNumbers(state);
+
+        QVERIFY(!readShuffleFile(state));
+        QCOMPARE(stateNumbers(state), untouched);
+        state.LevelFlag[3] = 2;
+        Save_Shuffle_File(state);
+
+        QCOMPARE(contents(target), asWritten(fittingState()));
+        QVERIFY(QFileInfo(state.DataPath).isSymLink() == (kind == u"link"));
+        QCOMPARE(entries(startup.folder.path()), QStringList{QStringLiteral("pupil&Mr_Dorvik.txt")});
+    }
+
+    // A save that cannot write every byte (a full disk) leaves the old file as
+    // it was and no stray file beside it. The disk is made full for one child
+    // process by a file size limit with its signal ignored: writes past the
+    // limit then fail as on a full disk, with no privileges needed.
+    void saveOnAFullDiskKeepsTheOldFile_data() {
+        QTest::addColumn<int>("limit");
+        QTest::newRow("nothing can be written") << 0;
+        QTest::newRow("the first lines fit") << 40;
+        QTest::newRow("all but the last byte fits") << int(asWritten(fittingState()).size()) - 1;
+    }
+    void saveOnAFullDiskKeepsTheOldFile() {
+        QFETCH(int, limit);
+        Startup startup;
+        GameState& state = startup.state;
+        state.DataPath = startup.path();
+        const QByteArray old = asWritten(fittingState());
+        write(state.DataPath, old);
+        QVERIFY(readShuffleFile(state));
+        state.LevelFlag[3] = 3;
+
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const rlimit small{rlim_t(limit), rlim_t(limit)};
+            ::signal(SIGXFSZ, SIG_IGN);
+            ::setrlimit(RLIMIT_FSIZE, &small);
+            Save_Shuffle_File(state);
+            ::_exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+
+        QCOMPARE(contents(state.DataPath), old);
+        QCOMPARE(entries(startup.folder.path()), QStringList{QStringLiteral("pupil&Mr_Dorvik.txt")});
+        // With room enough the same save goes through.
+        Save_Shuffle_File(state);
+        QCOMPARE(contents(state.DataPath), asWritten(stateNumbers(state)));
     }
 
     // First run of a user: a permutation, then fifteen 1s twice (the built-in
@@ -334,9 +463,7 @@ private slots:
             QVERIFY(QFile::setPermissions(programFolder, QFile::ReadOwner | QFile::ExeOwner));
         }
         startup.platform.folder = programFolder;
-        const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        QVERIFY(appData.contains(QStringLiteral(".qttest")));
-        QDir(appData).removeRecursively();
+        const QString appData = freshAppData();
 
         startup.load();
 
