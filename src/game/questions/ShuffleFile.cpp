@@ -183,13 +183,15 @@ QString shuffleFolder(const QString& programFolder) {
     return appData;
 }
 
-QString shuffleFileName(const QString& account) {
-    return safeFileNamePart(account) + QStringLiteral("&Mr_Dorvik.txt");
+QString shuffleFileName(const QString& account, const QString& bank) {
+    const QString bankPart = bank.isEmpty() ? QString() : u'&' + safeFileNamePart(bank);
+    return safeFileNamePart(account) + bankPart + QStringLiteral("&Mr_Dorvik.txt");
 }
 
-void Load_Shuffle_State(GameState& state, Platform& platform, Random& random, const AccountSources& sources) {
+void Load_Shuffle_State(GameState& state, Platform& platform, Random& random, const AccountSources& sources,
+                        const QString& bank) {
     const QString folder = shuffleFolder(platform.programFolder());
-    state.DataPath = QDir(folder).filePath(shuffleFileName(accountName(platform, sources)));
+    state.DataPath = QDir(folder).filePath(shuffleFileName(accountName(platform, sources), bank));
     if (!(File_Exists(state.DataPath) && readShuffleFile(state)))
         Create_Shuffle_File(state, random);
 }
