@@ -1,6 +1,7 @@
 #include "CheckBank.h"
 
 #include "game/questions/BankFile.h"
+#include "ui/BankTextFit.h"
 
 #include <QTextStream>
 
@@ -21,6 +22,11 @@ int checkBank(const QString& path) {
     const auto perLevel = questionsPerLevel(bank.questions);
     for (int level = 1; level <= LevelCount; ++level)
         out << QStringLiteral("المستوى %1 / level %1: %2").arg(level).arg(perLevel[level]) << '\n';
+    // Texts the board would cut off: the bank can still be played.
+    for (const BankProblem& warning : textsThatDoNotFit(bank.questions))
+        out << '\n'
+            << QStringLiteral("تنبيه: ") << arabicDescription(warning) << '\n'
+            << QStringLiteral("warning: ") << englishDescription(warning) << '\n';
     return 0;
 }
 

@@ -181,6 +181,8 @@ private:
         q.correct = number1To(row, Correct, 4, QStringLiteral("رقم الإجابة الصحيحة من 1 إلى 4"),
                               QStringLiteral("the number of the correct answer is 1, 2, 3 or 4"));
         q.keepOrder = keepsOrder(row);
+        for (int t = 0; t < 5; ++t)
+            q.textColumns[t] = columns_[Question + t];
         if (contents_.problems.size() == problemsBefore && number <= RecordCapacity)
             contents_.questions.append(q);
     }

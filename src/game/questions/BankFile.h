@@ -21,6 +21,8 @@ struct WrittenQuestion {
     int correct = 0;
     // The answers keep the written order instead of being shuffled.
     bool keepOrder = false;
+    // The columns of the question and of answers 1 to 4, to tell where a text stands.
+    std::array<int, 5> textColumns{};
 };
 
 // A bank file read and checked: its good questions and every problem found.
