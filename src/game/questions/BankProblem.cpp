@@ -9,22 +9,27 @@ QString columnLetters(int column) {
     return letters;
 }
 
-QString arabicDescription(const BankProblem& problem) {
+namespace {
+
+// The problem's place, in the words of one language, before its text.
+QString described(const BankProblem& problem, const QString& line, const QString& column,
+                  const QString& text) {
     QString place;
     if (problem.line > 0)
-        place = QStringLiteral("السطر %1").arg(problem.line);
+        place = line.arg(problem.line);
     if (problem.column > 0)
-        place += QStringLiteral("، العمود %1 (%2)").arg(problem.column).arg(columnLetters(problem.column));
-    return place.isEmpty() ? problem.arabic : place + QStringLiteral(": ") + problem.arabic;
+        place += column.arg(problem.column).arg(columnLetters(problem.column));
+    return place.isEmpty() ? text : place + QStringLiteral(": ") + text;
+}
+
+} // namespace
+
+QString arabicDescription(const BankProblem& problem) {
+    return described(problem, QStringLiteral("السطر %1"), QStringLiteral("، العمود %1 (%2)"), problem.arabic);
 }
 
 QString englishDescription(const BankProblem& problem) {
-    QString place;
-    if (problem.line > 0)
-        place = QStringLiteral("line %1").arg(problem.line);
-    if (problem.column > 0)
-        place += QStringLiteral(", column %1 (%2)").arg(problem.column).arg(columnLetters(problem.column));
-    return place.isEmpty() ? problem.english : place + QStringLiteral(": ") + problem.english;
+    return described(problem, QStringLiteral("line %1"), QStringLiteral(", column %1 (%2)"), problem.english);
 }
 
 } // namespace zenvara

@@ -3,6 +3,7 @@
 #include "game/questions/BankFile.h"
 #include "game/questions/QuestionBank.h"
 #include "game/questions/QuestionRecord.h"
+#include "support/ProblemPlaces.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QTest>
 
 using namespace zenvara;
+using namespace zenvara::test;
 
 using Table = QList<QStringList>;
 
@@ -42,13 +44,6 @@ QByteArray csv(const Table& rows) {
         bytes += quoted.join(u',').toUtf8() + "\r\n";
     }
     return bytes;
-}
-
-QStringList placesOf(const BankFileContents& bank) {
-    QStringList places;
-    for (const BankProblem& p : bank.problems)
-        places.append(QStringLiteral("%1:%2").arg(p.line).arg(p.column));
-    return places;
 }
 
 } // namespace
@@ -127,11 +122,36 @@ private slots:
         QFETCH(QStringList, places);
         QFETCH(QString, firstSays);
         const BankFileContents bank = parseBankFile(bytes);
-        QCOMPARE(placesOf(bank), places);
+        QCOMPARE(problemPlaces(bank.problems), places);
         QVERIFY2(bank.problems.first().english.contains(firstSays),
                  qPrintable(bank.problems.first().english));
         for (const BankProblem& p : bank.problems)
             QVERIFY(!p.arabic.isEmpty() && !p.english.isEmpty());
+    }
+
+    // A problem's place as the player reads it, in both languages.
+    void descriptions_data() {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("arabic");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("the whole file") << 0 << 0 << "نص"
+                                        << "text";
+        QTest::newRow("a whole row") << 4 << 0 << "السطر 4: نص"
+                                     << "line 4: text";
+        QTest::newRow("a cell") << 12 << 7 << "السطر 12، العمود 7 (G): نص"
+                                << "line 12, column 7 (G): text";
+        QTest::newRow("a cell past Z") << 3 << 28 << "السطر 3، العمود 28 (AB): نص"
+                                       << "line 3, column 28 (AB): text";
+    }
+    void descriptions() {
+        QFETCH(int, line);
+        QFETCH(int, column);
+        QFETCH(QString, arabic);
+        QFETCH(QString, english);
+        const BankProblem problem{line, column, QStringLiteral("نص"), QStringLiteral("text")};
+        QCOMPARE(arabicDescription(problem), arabic);
+        QCOMPARE(englishDescription(problem), english);
     }
 
     // Arabic headers in another order with an extra column, spelled with and
@@ -147,7 +167,7 @@ private slots:
                       : level == 5 ? "لا"
                                    : ""});
         const BankFileContents bank = parseBankFile(csv(t));
-        QCOMPARE(placesOf(bank), QStringList{});
+        QCOMPARE(problemPlaces(bank.problems), QStringList{});
         QCOMPARE(bank.questions.size(), LevelCount);
         const WrittenQuestion& second = bank.questions[1];
         QCOMPARE(second.level, 2);
@@ -198,7 +218,7 @@ private slots:
     void exampleBanks() {
         const BankFileContents builtIn =
             readBankFile(QStringLiteral(ZENVARA_EXAMPLES_DIR "/bank-builtin.csv"));
-        QCOMPARE(placesOf(builtIn), QStringList{});
+        QCOMPARE(problemPlaces(builtIn.problems), QStringList{});
         GameState state;
         Fill_Fixed_Tables(state);
         Questions(state);
@@ -216,7 +236,7 @@ private slots:
 
         const BankFileContents density =
             readBankFile(QStringLiteral(ZENVARA_EXAMPLES_DIR "/bank-density.csv"));
-        QCOMPARE(placesOf(density), QStringList{});
+        QCOMPARE(problemPlaces(density.problems), QStringList{});
         const Array1<int, LevelCount> perLevel = questionsPerLevel(density.questions);
         for (int level = 1; level <= LevelCount; ++level)
             QCOMPARE(perLevel[level], 3);

@@ -1,8 +1,10 @@
 #include "game/questions/CsvReader.h"
+#include "support/ProblemPlaces.h"
 
 #include <QTest>
 
 using namespace zenvara;
+using namespace zenvara::test;
 
 // Rows as the test compares them: each row's line, then its fields; a field
 // that was not valid UTF-8 reads "<invalid>", however the decoder replaced it.
@@ -19,13 +21,6 @@ Rows rowsOf(const CsvTable& table) {
         rows.append(fields);
     }
     return rows;
-}
-
-QStringList placesOf(const CsvTable& table) {
-    QStringList places;
-    for (const BankProblem& p : table.problems)
-        places.append(QStringLiteral("%1:%2").arg(p.line).arg(p.column));
-    return places;
 }
 
 } // namespace
@@ -89,7 +84,7 @@ private slots:
         QFETCH(bool, whole);
         const CsvTable table = readCsv(bytes);
         QCOMPARE(rowsOf(table), rows);
-        QCOMPARE(placesOf(table), problems);
+        QCOMPARE(problemPlaces(table.problems), problems);
         QCOMPARE(table.whole, whole);
         for (const BankProblem& p : table.problems) {
             QVERIFY(!p.arabic.isEmpty());
