@@ -1,6 +1,6 @@
 #include "CheckBank.h"
 #include "Options.h"
-#include "game/questions/BankFile.h"
+#include "game/questions/BankSource.h"
 #include "ui/Program.h"
 
 #include <QApplication>

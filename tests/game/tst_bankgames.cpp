@@ -1,5 +1,5 @@
 #include "game/questions/AccountName.h"
-#include "game/questions/BankFile.h"
+#include "game/questions/BankSource.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedPlayer.h"
 

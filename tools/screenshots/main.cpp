@@ -5,7 +5,7 @@
 // Usage (on an X server with a window manager): zenvara_screenshots FOLDER [BANK.csv]
 // With a bank file the game plays its questions instead of the built-in ones.
 #include "game/Game.h"
-#include "game/questions/BankFile.h"
+#include "game/questions/BankSource.h"
 #include "ui/Program.h"
 #include "ui/QtPlatform.h"
 

@@ -1,6 +1,7 @@
 #include "game/GameState.h"
 #include "game/Tables.h"
 #include "game/questions/BankFile.h"
+#include "game/questions/BankSource.h"
 #include "game/questions/QuestionBank.h"
 #include "game/questions/QuestionRecord.h"
 #include "support/ProblemPlaces.h"
