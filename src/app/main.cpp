@@ -1,4 +1,5 @@
 #include "ui/Program.h"
+#include "ui/ProgramIcon.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -6,6 +7,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zenvara"));
+    QApplication::setDesktopFileName(QStringLiteral(ZENVARA_APP_ID));
+    QApplication::setWindowIcon(zenvara::programIcon());
     QApplication::setLayoutDirection(Qt::RightToLeft);
     zenvara::Program program;
     // The game runs inside the event loop; it ends the process itself.
