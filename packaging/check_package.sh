@@ -31,9 +31,10 @@ deb="$scratch/out/zenvara_${version}_$(dpkg --print-architecture).deb"
 # and the Arabic-capable font for the menus.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
+names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6svg6 \
     fonts-dejavu-core; do
-    grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
+    grep -Fxq "$package" <<<"$names" || fail "Depends lacks $package"
 done
 
 root="$scratch/root"
