@@ -30,7 +30,8 @@ private slots:
         QCOMPARE(tile.alpha(), 255);
         QVERIFY2(tile.blue() > tile.red() + 40 && tile.blue() > tile.green() + 60, qPrintable(tile.name()));
         const QColor dot = at(0.5, 0.775);
-        QVERIFY2(dot.red() > 150 && dot.green() > 100 && dot.blue() < dot.green() - 50, qPrintable(dot.name()));
+        QVERIFY2(dot.red() > 150 && dot.green() > 100 && dot.blue() < dot.green() - 50,
+                 qPrintable(dot.name()));
     }
 };
 

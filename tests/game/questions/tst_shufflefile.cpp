@@ -357,7 +357,8 @@ private slots:
         QTest::newRow("prefix/bin with the metainfo") << "bin" << metainfo << true;
         QTest::newRow("bin without the metainfo") << "bin" << QString() << false;
         QTest::newRow("the metainfo beside a build folder") << "build" << metainfo << false;
-        QTest::newRow("the metainfo in another folder") << "bin" << "share/applications" << false;
+        const QString elsewhere = QStringLiteral("share/applications");
+        QTest::newRow("the metainfo in another folder") << "bin" << elsewhere << false;
     }
     void installedProgram() {
         QFETCH(QString, programFolder);
@@ -368,7 +369,8 @@ private slots:
         QVERIFY(prefix.mkpath(programFolder));
         if (!metainfoFolder.isEmpty()) {
             QVERIFY(prefix.mkpath(metainfoFolder));
-            write(prefix.filePath(metainfoFolder + QStringLiteral("/" ZENVARA_APP_ID ".metainfo.xml")), "<component/>");
+            write(prefix.filePath(metainfoFolder + QStringLiteral("/" ZENVARA_APP_ID ".metainfo.xml")),
+                  "<component/>");
         }
         startup.platform.folder = prefix.filePath(programFolder);
         const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -376,11 +378,11 @@ private slots:
 
         startup.load();
 
-        const QString expectedFolder = installed ? appData : startup.platform.folder;
-        QCOMPARE(startup.state.DataPath, QDir(expectedFolder).filePath(QStringLiteral("pupil&Mr_Dorvik.txt")));
+        const QString fileName = QStringLiteral("pupil&Mr_Dorvik.txt");
+        const QString besideProgram = QDir(startup.platform.folder).filePath(fileName);
+        QCOMPARE(startup.state.DataPath, installed ? QDir(appData).filePath(fileName) : besideProgram);
         QVERIFY(QFileInfo(startup.state.DataPath).isFile());
-        QCOMPARE(QFileInfo::exists(QDir(startup.platform.folder).filePath(QStringLiteral("pupil&Mr_Dorvik.txt"))),
-                 !installed);
+        QCOMPARE(QFileInfo::exists(besideProgram), !installed);
         QDir(appData).removeRecursively();
     }
 };
