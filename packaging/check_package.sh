@@ -52,6 +52,9 @@ done
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . ! -type d | sed 's|^\./||' | sort) ||
     fail "the package's files differ from the list above (< expected, > found)"
 [ -x "$root/usr/bin/zenvara" ] || fail "the program is not executable"
+# A library search path in the program (even an empty entry, which means the
+# working folder) would let a library planted there be loaded.
+readelf -d "$root/usr/bin/zenvara" | grep -Eq '\((RPATH|RUNPATH)\)' && fail "the program carries a library search path"
 for size in $sizes; do
     png="$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png"
     [ "$(identify -format '%m %wx%h' "$png" 2>&1)" = "PNG ${size}x$size" ] || fail "$png is not a ${size}x$size PNG"
