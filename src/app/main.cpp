@@ -2,6 +2,7 @@
 #include "Options.h"
 #include "game/questions/BankSource.h"
 #include "ui/Program.h"
+#include "ui/ProgramIcon.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -16,6 +17,8 @@ int main(int argc, char* argv[]) {
     if (!options.checkBank.isEmpty())
         return zenvara::checkBank(options.checkBank);
 
+    QApplication::setDesktopFileName(QStringLiteral(ZENVARA_APP_ID));
+    QApplication::setWindowIcon(zenvara::programIcon());
     QApplication::setLayoutDirection(Qt::RightToLeft);
     zenvara::Program program(options.bank.isEmpty() ? zenvara::QuestionSource()
                                                     : zenvara::bankFileSource(options.bank));

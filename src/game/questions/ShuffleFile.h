@@ -33,8 +33,10 @@ void Create_Shuffle_File(GameState& state, Random& random);
 void Save_Shuffle_File(const GameState& state);
 
 // The folder that keeps the state file: the program's folder when the
-// program may write there; otherwise (an installed program) the per-user
-// application data folder, created when missing.
+// program may write there and was not installed; otherwise the per-user
+// application data folder, created when missing. A program counts as
+// installed when its folder is <prefix>/bin and the program's metainfo lies
+// in <prefix>/share/metainfo, as the install rules lay them out.
 QString shuffleFolder(const QString& programFolder);
 
 // The state file's name: the account name in its safe form, then
