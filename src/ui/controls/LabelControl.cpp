@@ -32,8 +32,11 @@ LabelControl::LabelControl(const LabelStyle& style, double defaultPoints, QWidge
         setFrameStyle(QFrame::Box | QFrame::Plain);
 }
 
-void LabelControl::apply(const ControlView& view) {
-    placeControl(*this, view);
+void LabelControl::apply(const ControlView& view, double zoom) {
+    zoom_ = zoom;
+    placeControl(*this, view, zoom);
+    if (style_.framed)
+        setLineWidth(qRound(zoom));
     setText(view.text);
     setFont(boardFont(view.fontSize > 0 ? view.fontSize : defaultPoints_));
     QPalette colours = palette();
@@ -42,7 +45,7 @@ void LabelControl::apply(const ControlView& view) {
         colours.setColor(QPalette::Window, windowsColour(view.backColor));
     setPalette(colours);
     if (style_.sizedToText)
-        resize(sizeHint());
+        resize((QSizeF(sizeHint()) * zoom).toSize());
 }
 
 // Lays out each paragraph of the text into lines LinePitch apart, with the
@@ -54,7 +57,8 @@ void LabelControl::paintEvent(QPaintEvent*) {
     drawFrame(&painter);
     if (text().isEmpty())
         return;
-    const QRectF area = contentsRect();
+    const QRectF area(QRectF(contentsRect()).topLeft() / zoom_, QSizeF(contentsRect().size()) / zoom_);
+    painter.scale(zoom_, zoom_);
     const QFontMetricsF metrics(font());
     const qreal pitch = font().pixelSize() * LinePitch;
     const qreal baseline = pitch * metrics.ascent() / (metrics.ascent() + metrics.descent());
