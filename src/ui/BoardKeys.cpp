@@ -6,36 +6,36 @@ namespace zenvara {
 
 namespace {
 
-KeyClick answerKey(const QKeyEvent& event) {
+QString answerKey(const QKeyEvent& event) {
     // Arabic keyboards may give the Arabic-Indic digits; digitValue reads every script's.
     if (event.text().size() != 1)
         return {};
     const int digit = event.text().front().digitValue();
     if (digit < 1 || digit > 4)
         return {};
-    return {QStringLiteral("Lbl") + QChar(u'a' + digit - 1), true};
+    return QStringLiteral("Lbl") + QChar(u'a' + digit - 1);
 }
 
 } // namespace
 
-KeyClick boardKeyClick(const QKeyEvent& event) {
+QString boardKeyControl(const QKeyEvent& event) {
     // Shift is allowed: some layouts give their digits with it.
     if (event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
         return {};
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return {QStringLiteral("Imayes")};
+        return QStringLiteral("Imayes");
     case Qt::Key_Escape:
-        return {QStringLiteral("Imano")};
+        return QStringLiteral("Imano");
     case Qt::Key_F2:
-        return {QStringLiteral("Ima5050")};
+        return QStringLiteral("Ima5050");
     case Qt::Key_F3:
-        return {QStringLiteral("Imapaf")};
+        return QStringLiteral("Imapaf");
     case Qt::Key_F4:
-        return {QStringLiteral("Imaata")};
+        return QStringLiteral("Imaata");
     case Qt::Key_F5:
-        return {QStringLiteral("LblQuit")};
+        return QStringLiteral("LblQuit");
     default:
         return answerKey(event);
     }

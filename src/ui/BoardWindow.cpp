@@ -94,15 +94,13 @@ void BoardWindow::keyPressEvent(QKeyEvent* event) {
         menuBar()->setActiveAction(menuBar()->actions().value(0));
         return;
     }
-    const KeyClick key = boardKeyClick(*event);
-    if (key.control.isEmpty())
+    const QString control = boardKeyControl(*event);
+    if (control.isEmpty())
         return QMainWindow::keyPressEvent(event);
-    const QWidget* target = board_->findChild<QWidget*>(key.control);
+    const QWidget* target = board_->findChild<QWidget*>(control);
     if (event->isAutoRepeat() || !target || !target->isVisible() || !target->isEnabled())
         return;
-    if (key.pointFirst)
-        game_.mouseMove(key.control);
-    game_.click(key.control);
+    game_.keyClick(control);
 }
 
 // The controls from the bottom of the pile to the top: the friend's picture

@@ -51,11 +51,12 @@ ControlSpeech answerPanel(const QWidget& panel, int answer) {
     ControlSpeech speech = said(QAccessible::Button, QStringLiteral("الإجابة ") + letter);
     if (label && !label->text().isEmpty())
         speech.name += QStringLiteral(": ") + label->text();
-    const QString picture = pictureOf(panel);
-    speech.selected = picture.endsWith(u's');
+    // The panel's variants are its own name and one letter: s lit, g and b correct.
+    const QString variant = pictureOf(panel).mid(panel.objectName().size());
+    speech.selected = variant == QLatin1String("s");
     if (speech.selected)
         speech.description = QStringLiteral("الإجابة المختارة");
-    else if (picture.endsWith(u'g') || picture.endsWith(u'b'))
+    else if (variant == QLatin1String("g") || variant == QLatin1String("b"))
         speech.description = QStringLiteral("الإجابة الصحيحة");
     speech.key = QString::number(answer);
     return speech;
@@ -76,7 +77,7 @@ ControlSpeech ladderStep(const QWidget& step, int number) {
 
 ControlSpeech lifeline(const QWidget& icon, const QString& name, const QString& key) {
     ControlSpeech speech = said(QAccessible::Button, name);
-    speech.unavailable = pictureOf(icon).endsWith(u's');
+    speech.unavailable = pictureOf(icon) == icon.objectName() + u's';
     speech.value = speech.unavailable ? QStringLiteral("مستخدمة") : QStringLiteral("متاحة");
     speech.key = key;
     return speech;
