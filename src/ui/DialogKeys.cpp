@@ -25,6 +25,8 @@ void DialogKeys::focusFirstButton(QWidget& dialog) {
          widget = widget->nextInFocusChain()) {
         auto* button = qobject_cast<QAbstractButton*>(widget);
         if (pressable(button, dialog)) {
+            // Shows the focus frame at once, as after a Tab.
+            dialog.setAttribute(Qt::WA_KeyboardFocusChange);
             button->setFocus(Qt::TabFocusReason);
             return;
         }

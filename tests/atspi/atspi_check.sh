@@ -2,7 +2,7 @@
 # Starts the game on a private X server and session bus with the
 # accessibility bus running, waits for the first question and prints the
 # tree a screen reader reads over AT-SPI (showing controls only); then takes
-# an answer with the key 1 and prints the final-answer prompt's part of it.
+# an answer with the key 1 and prints the tree with the final-answer prompt.
 # Usage: atspi_check.sh PATH/TO/zenvara
 set -euo pipefail
 program=$(realpath "$1")
@@ -18,15 +18,12 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
     wm=$!
     "$work/zenvara" >/dev/null 2>&1 &
     game=$!
-    # The first question stands after the opening tune (6.4 s).
-    sleep 12
     status=0
-    python3 "$here/atspi_tree.py" --showing || status=$?
+    /usr/bin/python3 "$here/atspi_tree.py" --showing || status=$?
     xdotool search --name "^Zenvara" windowactivate --sync >/dev/null 2>&1 || true
     xdotool key 1
-    sleep 1
-    echo "--- after the key 1: the final-answer prompt"
-    python3 "$here/atspi_tree.py" --showing | grep -E "النهائية|\[push button\] .(نعم|لا)." || status=1
+    echo "--- after the key 1"
+    /usr/bin/python3 "$here/atspi_tree.py" --showing --prompt || status=$?
     kill "$game" "$wm" 2>/dev/null || true
     exit $status
 '

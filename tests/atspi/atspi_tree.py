@@ -1,7 +1,9 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Prints the accessibility tree of the running game as a screen reader sees
-it over AT-SPI, and checks that the board's question, answers, ladder and
-helps are there with their names. Exits 1 when something is missing."""
+it over AT-SPI (with --showing, only what is on screen), once it holds what
+is expected: the board's question, answers, ladder and helps, or with
+--prompt the final-answer prompt. Exits 1 when that does not come within
+40 seconds."""
 import sys
 import time
 
@@ -49,19 +51,29 @@ def walk(node, depth, lines, showing_only):
         walk(child, depth + 1, lines, showing_only)
 
 
+BOARD = ["[push button] 'الإجابة أ: ", "(السؤال)", "[list item] '1: مائة جنيه'",
+         "[push button] 'حذف إجابتين' (متاحة)", "[push button] 'الاتصال بصديق' (متاحة)",
+         "[push button] 'رأي الجمهور' (متاحة)", "[menu bar]"]
+PROMPT = ["[label] 'هل هذه إجابتك النهائية؟'", "[push button] 'نعم' (إجابتي النهائية) key=Enter",
+          "[push button] 'لا' (العودة إلى السؤال) key=Escape"]
+
+
 def main():
-    app = find_game(30)
+    expected = PROMPT if "--prompt" in sys.argv else BOARD
+    end = time.time() + 40
+    app = find_game(40)
     if app is None:
         print("the game did not appear on the accessibility bus", file=sys.stderr)
         return 1
-    lines = [describe(app)]
-    walk(app, 1, lines, showing_only="--showing" in sys.argv)
-    print("\n".join(lines))
-    tree = "\n".join(lines)
-    expected = ["[push button] 'الإجابة أ: ", "(السؤال)", "[list item] '1: مائة جنيه'",
-                "[push button] 'حذف إجابتين'", "[push button] 'الاتصال بصديق'", "[push button] 'رأي الجمهور'",
-                "[menu bar]"]
-    missing = [text for text in expected if text not in tree]
+    while True:
+        lines = [describe(app)]
+        walk(app, 1, lines, showing_only="--showing" in sys.argv)
+        tree = "\n".join(lines)
+        missing = [text for text in expected if text not in tree]
+        if not missing or time.time() > end:
+            break
+        time.sleep(1)
+    print(tree)
     if missing:
         print("missing from the tree: " + "; ".join(missing), file=sys.stderr)
         return 1

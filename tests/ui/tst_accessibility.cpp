@@ -1,5 +1,5 @@
 // What a screen reader learns of the game through Qt's accessibility
-// interfaces: the role, name, description, value and state of every control
+// interfaces: the role, name, description and state of every control
 // a pupil reads or uses, following what the board shows; and a press by the
 // screen reader is a click that the game's guards judge.
 
@@ -18,7 +18,6 @@ struct Spoken {
     QAccessible::Role role;
     QString name;
     QString description;
-    QString value;
 };
 Q_DECLARE_METATYPE(Spoken)
 
@@ -56,74 +55,72 @@ private slots:
         const auto text = QAccessible::StaticText;
         QTest::newRow("question") << "LblQuestion"
                                   << "ما وحدة قياس الكتلة؟"
-                                  << "LblQuestion" << Spoken{text, "ما وحدة قياس الكتلة؟", "السؤال", ""};
+                                  << "LblQuestion" << Spoken{text, "ما وحدة قياس الكتلة؟", "السؤال"};
         QTest::newRow("answer B with its letter and text")
             << "Lblb"
             << "الكيلوجرام"
-            << "Imaansb" << Spoken{button, "الإجابة ب: الكيلوجرام", "", ""};
+            << "Imaansb" << Spoken{button, "الإجابة ب: الكيلوجرام", ""};
         QTest::newRow("answer C taken") << "Imaansc"
                                         << "Imaanscs"
-                                        << "Imaansc" << Spoken{button, "الإجابة ج", "الإجابة المختارة", ""};
+                                        << "Imaansc" << Spoken{button, "الإجابة ج", "الإجابة المختارة"};
         QTest::newRow("answer D shown correct")
             << "Imaansd"
             << "Imaansdg"
-            << "Imaansd" << Spoken{button, "الإجابة د", "الإجابة الصحيحة", ""};
+            << "Imaansd" << Spoken{button, "الإجابة د", "الإجابة الصحيحة"};
         QTest::newRow("answer text") << "Lbla"
                                      << "المتر"
-                                     << "Lbla" << Spoken{text, "المتر", "نص الإجابة أ", ""};
+                                     << "Lbla" << Spoken{text, "المتر", "نص الإجابة أ"};
         QTest::newRow("ladder step reached")
             << "Imamo(3)"
             << "Imamos(3)"
-            << "Imamo(3)" << Spoken{QAccessible::ListItem, "3: 300 جنيه", "المبلغ الحالي", ""};
+            << "Imamo(3)" << Spoken{QAccessible::ListItem, "3: 300 جنيه", "المبلغ الحالي"};
         QTest::newRow("guaranteed ladder step")
             << "Imamo(3)"
             << "Imamo(3)"
-            << "Imamo(10)" << Spoken{QAccessible::ListItem, "10: 32000 حنيه", "مبلغ مضمون", ""};
+            << "Imamo(10)" << Spoken{QAccessible::ListItem, "10: 32000 حنيه", "مبلغ مضمون"};
         QTest::newRow("fifty-fifty available") << "Ima5050"
                                                << "Ima5050"
-                                               << "Ima5050" << Spoken{button, "حذف إجابتين", "", "متاحة"};
+                                               << "Ima5050" << Spoken{button, "حذف إجابتين", "متاحة"};
         QTest::newRow("friend call used") << "Imapaf"
                                           << "Imapafs"
-                                          << "Imapaf" << Spoken{button, "الاتصال بصديق", "", "مستخدمة"};
+                                          << "Imapaf" << Spoken{button, "الاتصال بصديق", "مستخدمة"};
         QTest::newRow("audience poll used") << "Imaata"
                                             << "Imaatas"
-                                            << "Imaata" << Spoken{button, "رأي الجمهور", "", "مستخدمة"};
+                                            << "Imaata" << Spoken{button, "رأي الجمهور", "مستخدمة"};
         QTest::newRow("walk-away") << "LblQuit"
                                    << "الانسحاب الآن"
                                    << "LblQuit"
-                                   << Spoken{button, "الانسحاب الآن", "الانسحاب بالمبلغ الذي وصلت إليه", ""};
+                                   << Spoken{button, "الانسحاب الآن", "الانسحاب بالمبلغ الذي وصلت إليه"};
         QTest::newRow("final-answer banner") << "Imafa"
                                              << "Imafinanson"
-                                             << "Imafa" << Spoken{text, "هل هذه إجابتك النهائية؟", "", ""};
+                                             << "Imafa" << Spoken{text, "هل هذه إجابتك النهائية؟", ""};
         QTest::newRow("final-answer Yes") << "Imayes"
                                           << "Imayon"
-                                          << "Imayes" << Spoken{button, "نعم", "إجابتي النهائية", ""};
+                                          << "Imayes" << Spoken{button, "نعم", "إجابتي النهائية"};
         QTest::newRow("final-answer No") << "Imano"
                                          << "Imanoff"
-                                         << "Imano" << Spoken{button, "لا", "العودة إلى السؤال", ""};
+                                         << "Imano" << Spoken{button, "لا", "العودة إلى السؤال"};
         QTest::newRow("right verdict") << "Imacorrect"
                                        << "Imacorrect"
-                                       << "Imacorrect" << Spoken{text, "إجابة صحيحة", "", ""};
+                                       << "Imacorrect" << Spoken{text, "إجابة صحيحة", ""};
         QTest::newRow("wrong verdict") << "Imaincorrect"
                                        << "Imaincorrect"
-                                       << "Imaincorrect" << Spoken{text, "إجابة خاطئة", "", ""};
-        QTest::newRow("friend's words")
-            << "Lblpafin"
-            << "أظن أنها الإجابة ب"
-            << "Lblpafin" << Spoken{text, "أظن أنها الإجابة ب", "كلام الصديق", ""};
-        QTest::newRow("poll percentage of B")
-            << "Lblg(1)"
-            << "45%"
-            << "Lblg(1)" << Spoken{text, "45%", "نسبة الجمهور للإجابة ب", ""};
+                                       << "Imaincorrect" << Spoken{text, "إجابة خاطئة", ""};
+        QTest::newRow("friend's words") << "Lblpafin"
+                                        << "أظن أنها الإجابة ب"
+                                        << "Lblpafin" << Spoken{text, "أظن أنها الإجابة ب", "كلام الصديق"};
+        QTest::newRow("poll percentage of B") << "Lblg(1)"
+                                              << "45%"
+                                              << "Lblg(1)" << Spoken{text, "45%", "نسبة الجمهور للإجابة ب"};
         QTest::newRow("poll chart") << "Imagraph"
                                     << "Imagraph"
-                                    << "Imagraph" << Spoken{QAccessible::Chart, "رأي الجمهور", "", ""};
+                                    << "Imagraph" << Spoken{QAccessible::Chart, "رأي الجمهور", ""};
         QTest::newRow("message text") << "Lblmsg"
                                       << "هل تبدأ من جديد ؟"
-                                      << "Lblmsg" << Spoken{text, "هل تبدأ من جديد ؟", "", ""};
+                                      << "Lblmsg" << Spoken{text, "هل تبدأ من جديد ؟", ""};
         QTest::newRow("message icon") << "Imatype"
                                       << "Imai"
-                                      << "Imatype" << Spoken{QAccessible::Graphic, "معلومة", "", ""};
+                                      << "Imatype" << Spoken{QAccessible::Graphic, "معلومة", ""};
     }
     void controlSays() {
         QFETCH(QString, shows);
@@ -139,7 +136,6 @@ private slots:
         QCOMPARE(said->role(), spoken.role);
         QCOMPARE(said->text(QAccessible::Name), spoken.name);
         QCOMPARE(said->text(QAccessible::Description), spoken.description);
-        QCOMPARE(said->text(QAccessible::Value), spoken.value);
     }
 
     // A spent lifeline is unavailable; the lit ladder step and the taken

@@ -52,14 +52,7 @@ class KeyboardTest : public QObject {
         state().AnswerAOn = state().AnswerBOn = state().AnswerCOn = state().AnswerDOn = 1;
     }
 
-    void showMessage(bool question) {
-        state().MsgResult = 0;
-        model().setVisible(QStringLiteral("CmdNo"), question);
-        model().setVisible(QStringLiteral("CmdYes"), question);
-        model().setVisible(QStringLiteral("CmdOK"), !question);
-        model().setVisible(QStringLiteral("FrmMsgbox"), true);
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog()));
-    }
+    void showMessage(bool question) { f->showMessage(question); }
 
 private slots:
     void init() {

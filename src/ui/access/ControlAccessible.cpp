@@ -49,8 +49,6 @@ QString ControlAccessible::text(QAccessible::Text kind) const {
         return speech.name;
     case QAccessible::Description:
         return speech.description;
-    case QAccessible::Value:
-        return speech.value;
     case QAccessible::Accelerator:
         return speech.key;
     default:

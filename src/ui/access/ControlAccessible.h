@@ -5,7 +5,7 @@
 namespace zenvara {
 
 // The accessible face of a painted control (a picture, a label, the poll
-// chart): its role, name, description, value and state as ControlSpeech
+// chart): its role, name, description and state as ControlSpeech
 // reads them from what it shows, and a press action that clicks it.
 class ControlAccessible : public QAccessibleWidget {
 public:

@@ -78,7 +78,7 @@ ControlSpeech ladderStep(const QWidget& step, int number) {
 ControlSpeech lifeline(const QWidget& icon, const QString& name, const QString& key) {
     ControlSpeech speech = said(QAccessible::Button, name);
     speech.unavailable = pictureOf(icon) == icon.objectName() + u's';
-    speech.value = speech.unavailable ? QStringLiteral("مستخدمة") : QStringLiteral("متاحة");
+    speech.description = speech.unavailable ? QStringLiteral("مستخدمة") : QStringLiteral("متاحة");
     speech.key = key;
     return speech;
 }

@@ -13,7 +13,6 @@ struct ControlSpeech {
     QAccessible::Role role = QAccessible::StaticText;
     QString name;
     QString description;
-    QString value;
     bool unavailable = false; // shown, but spent: a used lifeline
     bool selected = false;    // the answer taken, the ladder's lit step
     QString key;              // the key that acts as a click on it
