@@ -1,22 +1,29 @@
+#include "CheckBank.h"
+#include "Options.h"
+#include "game/questions/BankSource.h"
 #include "ui/Program.h"
-#include "ui/ProgramOptions.h"
+#include "ui/ProgramIcon.h"
 #include "ui/Windows.h"
 #include "ui/Zoom.h"
 
 #include <QApplication>
 #include <QTimer>
-#include <cstdio>
 
 int main(int argc, char* argv[]) {
+    // Checking a bank shows no window, so it runs without a display too.
+    if (zenvara::asksToCheckBank(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zenvara"));
+    const zenvara::Options options = zenvara::parseOptions(app);
+    if (!options.checkBank.isEmpty())
+        return zenvara::checkBank(options.checkBank);
+
+    QApplication::setDesktopFileName(QStringLiteral(ZENVARA_APP_ID));
+    QApplication::setWindowIcon(zenvara::programIcon());
     QApplication::setLayoutDirection(Qt::RightToLeft);
-    const zenvara::ProgramOptions options = zenvara::readProgramOptions(QApplication::arguments());
-    if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "zenvara: %s\n", qPrintable(options.error));
-        return 2;
-    }
-    zenvara::Program program;
+    zenvara::Program program(options.bank.isEmpty() ? zenvara::QuestionSource()
+                                                    : zenvara::bankFileSource(options.bank));
     program.windows().zoom().set(options.zoom);
     // The game runs inside the event loop; it ends the process itself.
     QTimer::singleShot(0, &app, [&program] { program.run(); });

@@ -10,6 +10,14 @@ constexpr double Step = 0.25;
 
 } // namespace
 
+std::optional<double> Zoom::parse(const QString& text) {
+    bool number = false;
+    const double factor = text.toDouble(&number);
+    if (!number || factor < Smallest || factor > Largest)
+        return std::nullopt;
+    return factor;
+}
+
 bool Zoom::set(double factor) {
     if (!(factor >= Smallest && factor <= Largest))
         return false;

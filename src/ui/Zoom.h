@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <optional>
 
 namespace zenvara {
 
@@ -12,6 +13,9 @@ class Zoom : public QObject {
 public:
     static constexpr double Smallest = 1.0;
     static constexpr double Largest = 3.0;
+
+    // A factor written as a number within [Smallest, Largest], as on the command line.
+    static std::optional<double> parse(const QString& text);
 
     double factor() const { return factor_; }
 

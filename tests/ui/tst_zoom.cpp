@@ -7,7 +7,6 @@
 #include "ui/BackdropWindow.h"
 #include "ui/BoardWindow.h"
 #include "ui/MessageDialogWindow.h"
-#include "ui/ProgramOptions.h"
 #include "ui/Zoom.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/PictureControl.h"
@@ -82,28 +81,24 @@ private slots:
         QCOMPARE(z.factor(), 2.0);
     }
 
-    void commandLine_data() {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<double>("zoom");
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("none") << QStringList{} << 1.0 << false;
-        QTest::newRow("--zoom 2") << QStringList{"--zoom", "2"} << 2.0 << false;
-        QTest::newRow("--zoom=1.5") << QStringList{"--zoom=1.5"} << 1.5 << false;
-        QTest::newRow("largest") << QStringList{"--zoom", "3"} << 3.0 << false;
-        QTest::newRow("too small") << QStringList{"--zoom", "0.5"} << 1.0 << true;
-        QTest::newRow("too large") << QStringList{"--zoom", "4"} << 1.0 << true;
-        QTest::newRow("not a number") << QStringList{"--zoom", "big"} << 1.0 << true;
-        QTest::newRow("no value") << QStringList{"--zoom"} << 1.0 << true;
-        QTest::newRow("unknown option") << QStringList{"--colour", "red"} << 1.0 << true;
-        QTest::newRow("stray argument") << QStringList{"2"} << 1.0 << true;
+    // The factor as the command line's --zoom gives it; 0 for a refused one.
+    void factorFromText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("2") << "2" << 2.0;
+        QTest::newRow("1.5") << "1.5" << 1.5;
+        QTest::newRow("smallest") << "1" << 1.0;
+        QTest::newRow("largest") << "3" << 3.0;
+        QTest::newRow("too small") << "0.5" << 0.0;
+        QTest::newRow("too large") << "4" << 0.0;
+        QTest::newRow("not a number") << "big" << 0.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("not a number at all") << "nan" << 0.0;
     }
-    void commandLine() {
-        QFETCH(QStringList, arguments);
-        QFETCH(double, zoom);
-        QFETCH(bool, refused);
-        const ProgramOptions options = readProgramOptions(QStringList{"zenvara"} + arguments);
-        QCOMPARE(options.zoom, zoom);
-        QCOMPARE(!options.error.isEmpty(), refused);
+    void factorFromText() {
+        QFETCH(QString, text);
+        QFETCH(double, factor);
+        QCOMPARE(Zoom::parse(text).value_or(0.0), factor);
     }
 
     // Every control of the board stands at its designed place times the
