@@ -13,7 +13,7 @@ constexpr double Step = 0.25;
 std::optional<double> Zoom::parse(const QString& text) {
     bool number = false;
     const double factor = text.toDouble(&number);
-    if (!number || factor < Smallest || factor > Largest)
+    if (!number || !(factor >= Smallest && factor <= Largest)) // NaN fails both
         return std::nullopt;
     return factor;
 }
