@@ -8,6 +8,7 @@ packages=(
     xvfb xauth x11-utils xdotool openbox imagemagick
     pulseaudio pulseaudio-utils sox
     dpkg-dev file desktop-file-utils appstream
+    at-spi2-core python3-pyatspi dbus-daemon
 )
 missing=()
 for p in "${packages[@]}"; do

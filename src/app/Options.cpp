@@ -1,7 +1,11 @@
 #include "Options.h"
 
+#include "ui/Zoom.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace zenvara {
@@ -22,9 +26,19 @@ Options parseOptions(const QCoreApplication& app) {
                                        QStringLiteral("Check a bank file and list its problems, or its "
                                                       "questions per level; no game is played."),
                                        QStringLiteral("FILE.csv"));
-    parser.addOptions({bank, checkBank});
+    const QCommandLineOption zoom(
+        QStringLiteral("zoom"),
+        QStringLiteral("Draw the game FACTOR times its size, from 1 to 3 (default 1)."),
+        QStringLiteral("FACTOR"), QStringLiteral("1"));
+    parser.addOptions({bank, checkBank, zoom});
     parser.process(app);
-    return {parser.value(bank), parser.value(checkBank)};
+    const std::optional<double> factor = Zoom::parse(parser.value(zoom));
+    if (!factor) {
+        std::fprintf(stderr, "--zoom takes a number from 1 to 3, not \"%s\"\n",
+                     qPrintable(parser.value(zoom)));
+        std::exit(EXIT_FAILURE);
+    }
+    return {parser.value(bank), parser.value(checkBank), *factor};
 }
 
 bool asksToCheckBank(int argc, char* argv[]) {

@@ -12,6 +12,8 @@ struct Options {
     QString bank;
     // A question bank file to check and report on, without playing.
     QString checkBank;
+    // How many times its designed size every window is drawn.
+    double zoom = 1.0;
 };
 
 // Reads the command line. --help prints the usage and an unknown option

@@ -3,6 +3,8 @@
 #include "game/questions/BankSource.h"
 #include "ui/Program.h"
 #include "ui/ProgramIcon.h"
+#include "ui/Windows.h"
+#include "ui/Zoom.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -22,6 +24,7 @@ int main(int argc, char* argv[]) {
     QApplication::setLayoutDirection(Qt::RightToLeft);
     zenvara::Program program(options.bank.isEmpty() ? zenvara::QuestionSource()
                                                     : zenvara::bankFileSource(options.bank));
+    program.windows().zoom().set(options.zoom);
     // The game runs inside the event loop; it ends the process itself.
     QTimer::singleShot(0, &app, [&program] { program.run(); });
     return QApplication::exec();

@@ -7,8 +7,13 @@ namespace zenvara {
 // Clicks on a panel or on its label. A click while the final-answer prompt
 // is up is refused: the prompt already stands for the answer clicked first,
 // and a second prompt nested inside it would only hide that.
+bool Game::answerTakesClick(int answer) const {
+    return s_.*Answers[answer].offered != 0 && s_.QuestionActive != 0 && s_.InputOn != 0 &&
+           s_.AnswerLocked != 1;
+}
+
 void Game::answerClick(int answer, bool onLabel) {
-    if (s_.*Answers[answer].offered == 0 || s_.QuestionActive == 0 || s_.InputOn == 0 || s_.AnswerLocked == 1)
+    if (!answerTakesClick(answer))
         return;
     if (s_.ConfirmOn == 1) {
         Final_Answer();

@@ -25,6 +25,10 @@ public:
     // Events forwarded by the windows, by control name.
     void click(const QString& control);
     void mouseMove(const QString& control);
+    // A key that stands for a click on a control. On an answer it first
+    // lights the answer as the pointer moving onto it would, but only when
+    // the click may act, so a refused key changes nothing.
+    void keyClick(const QString& control);
     // A window asks to close through the window manager.
     void closeRequested(const QString& form);
 
@@ -67,6 +71,7 @@ private:
     void putQuestionOnBoard();
 
     // Answer input and final answer (AnswerInput.cpp).
+    bool answerTakesClick(int answer) const;
     void answerClick(int answer, bool onLabel);
     void answerHover(int answer);
     void clearAnswerHighlight(bool whiteQuitLabel, bool restConfirmIcons);

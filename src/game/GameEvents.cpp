@@ -68,6 +68,17 @@ void Game::click(const QString& control) {
         (*handler)(*this);
 }
 
+void Game::keyClick(const QString& control) {
+    if (!takesInput(control))
+        return;
+    if (const int answer = answerOf(control, "Lbl")) {
+        if (!answerTakesClick(answer))
+            return;
+        answerHover(answer);
+    }
+    click(control);
+}
+
 void Game::mouseMove(const QString& control) {
     if (!takesInput(control))
         return;

@@ -4,6 +4,7 @@
 #include "game/Game.h"
 #include "ui/ModelBinding.h"
 #include "ui/WindowPlacement.h"
+#include "ui/Zoom.h"
 #include "ui/controls/PictureControl.h"
 
 #include <QCloseEvent>
@@ -20,20 +21,28 @@ constexpr QSize ContentSize(1024, 768);
 
 } // namespace
 
-BackdropWindow::BackdropWindow(const BoardModel& model, Game& game, const PictureStore& pictures)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), game_(game),
-      binding_(new ModelBinding(model, this)) {
+BackdropWindow::BackdropWindow(const BoardModel& model, Game& game, const PictureStore& pictures,
+                               const Zoom& zoom)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), game_(game), zoom_(zoom),
+      binding_(new ModelBinding(model, this)), picture_(new PictureControl(pictures, this)) {
     setObjectName(Backdrop);
     setLayoutDirection(Qt::RightToLeft);
     setFixedSize(ContentSize);
-    auto* picture = new PictureControl(pictures, this);
-    picture->setGeometry(rect());
+    picture_->setGeometry(rect());
     centreOnScreen(*this);
-    binding_->bind(Backdrop, [this, picture](const ControlView& view) {
+    binding_->bind(Backdrop, [this](const ControlView& view) {
         setWindowTitle(view.text);
-        picture->setPicture(view.picture);
+        picture_->setPicture(view.picture);
         setVisible(view.visible);
     });
+    connect(&zoom, &Zoom::changed, this, &BackdropWindow::applyZoom);
+}
+
+void BackdropWindow::applyZoom() {
+    setFixedSize((QSizeF(ContentSize) * zoom_.factor()).toSize());
+    picture_->setGeometry(rect());
+    picture_->setZoom(zoom_.factor());
+    centreOnScreen(*this);
 }
 
 // It has no close button; a close through the window system goes to the game.

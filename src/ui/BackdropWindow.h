@@ -7,21 +7,28 @@ namespace zenvara {
 class BoardModel;
 class Game;
 class ModelBinding;
+class PictureControl;
 class PictureStore;
+class Zoom;
 
 // The backdrop Form1: a 1024 x 768 pixel picture in a window without border
-// buttons, centred on the screen, shown and hidden as the model says.
+// buttons, centred on the screen, shown and hidden as the model says; drawn
+// at the zoom factor.
 class BackdropWindow : public QWidget {
     Q_OBJECT
 public:
-    BackdropWindow(const BoardModel& model, Game& game, const PictureStore& pictures);
+    BackdropWindow(const BoardModel& model, Game& game, const PictureStore& pictures, const Zoom& zoom);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void applyZoom();
+
     Game& game_;
+    const Zoom& zoom_;
     ModelBinding* binding_;
+    PictureControl* picture_;
 };
 
 } // namespace zenvara

@@ -2,6 +2,7 @@
 
 #include "game/BoardModel.h"
 #include "game/Game.h"
+#include "ui/BoardKeys.h"
 #include "ui/ModelBinding.h"
 
 #include <QHash>
@@ -58,6 +59,7 @@ void buildBoardMenus(QMenuBar& bar, ModelBinding& binding, Game& game) {
         case Kind::Item: {
             QAction* item = parent->addAction(QString());
             bindAction(*item, name, binding);
+            item->setShortcut(menuItemShortcut(name));
             QObject::connect(item, &QAction::triggered, parent, [&game, name] { game.click(name); });
             break;
         }

@@ -2,17 +2,22 @@
 
 #include "game/BoardModel.h"
 #include "game/Game.h"
+#include "ui/BoardKeys.h"
 #include "ui/BoardMenus.h"
 #include "ui/ModelBinding.h"
 #include "ui/WindowPlacement.h"
+#include "ui/Zoom.h"
 #include "ui/controls/ControlInput.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/LabelControl.h"
 #include "ui/controls/PictureControl.h"
 #include "ui/controls/PollChart.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 
 namespace zenvara {
@@ -36,15 +41,15 @@ const LabelStyle Speech{.opaque = true, .wordWrap = true, .alignment = Right | Q
 
 } // namespace
 
-BoardWindow::BoardWindow(const BoardModel& model, Game& game, const PictureStore& pictures)
-    : game_(game), pictures_(pictures), binding_(new ModelBinding(model, this)),
+BoardWindow::BoardWindow(const BoardModel& model, Game& game, const PictureStore& pictures, const Zoom& zoom)
+    : model_(model), game_(game), pictures_(pictures), zoom_(zoom), binding_(new ModelBinding(model, this)),
       input_(new ControlInput(game, this)), board_(new PictureControl(pictures, this)) {
     setObjectName(Board);
     // A fixed single border: no minimise, maximise or close button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setLayoutDirection(Qt::RightToLeft);
 
-    board_->setFixedSize(pixelRect(model[Board]).size());
+    board_->setFixedSize(pixelRect(model[Board], zoom.factor()).size());
     setCentralWidget(board_);
     input_->watch(board_, Board);
     buildBoardMenus(*menuBar(), *binding_, game);
@@ -58,12 +63,44 @@ BoardWindow::BoardWindow(const BoardModel& model, Game& game, const PictureStore
         board_->setPicture(view.picture);
         setVisible(view.visible);
     });
+    connect(&zoom, &Zoom::changed, this, &BoardWindow::applyZoom);
+}
+
+// The board and its menus grow together; the window stays centred.
+void BoardWindow::applyZoom() {
+    const double factor = zoom_.factor();
+    board_->setFixedSize(pixelRect(model_[Board], factor).size());
+    board_->setZoom(factor);
+    QFont menuFont = QApplication::font(menuBar());
+    menuFont.setPointSizeF(menuFont.pointSizeF() * factor);
+    menuBar()->setFont(menuFont);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        menu->setFont(menuFont);
+    binding_->refresh();
+    adjustSize();
+    centreOnScreen(*this);
 }
 
 // The window system cannot close the board; the game hears of the attempt.
 void BoardWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     game_.closeRequested(Board);
+}
+
+// A key acts only where the pointer could: on a control that is shown and
+// enabled. A held key acts once.
+void BoardWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        menuBar()->setActiveAction(menuBar()->actions().value(0));
+        return;
+    }
+    const QString control = boardKeyControl(*event);
+    if (control.isEmpty())
+        return QMainWindow::keyPressEvent(event);
+    const QWidget* target = board_->findChild<QWidget*>(control);
+    if (event->isAutoRepeat() || !target || !target->isVisible() || !target->isEnabled())
+        return;
+    game_.keyClick(control);
 }
 
 // The controls from the bottom of the pile to the top: the friend's picture
@@ -100,14 +137,14 @@ void BoardWindow::addPicture(const QString& name) {
     auto* picture = new PictureControl(pictures_, board_);
     picture->setObjectName(name);
     input_->watch(picture, name);
-    binding_->bind(name, [picture](const ControlView& view) { picture->apply(view); });
+    binding_->bind(name, [this, picture](const ControlView& view) { picture->apply(view, zoom_.factor()); });
 }
 
 void BoardWindow::addLabel(const QString& name, const LabelStyle& style) {
     auto* label = new LabelControl(style, BoardFontPoints, board_);
     label->setObjectName(name);
     input_->watch(label, name);
-    binding_->bind(name, [label](const ControlView& view) { label->apply(view); });
+    binding_->bind(name, [this, label](const ControlView& view) { label->apply(view, zoom_.factor()); });
 }
 
 void BoardWindow::addPollChart() {
@@ -115,8 +152,9 @@ void BoardWindow::addPollChart() {
     chart->setObjectName(QStringLiteral("PollChart"));
     const char* columns[PollChart::Columns] = {"Lblcola", "Lblcolb", "Lblcolc", "Lblcold"};
     for (int column = 0; column < PollChart::Columns; ++column)
-        binding_->bind(QString::fromLatin1(columns[column]),
-                       [chart, column](const ControlView& view) { chart->apply(column, view); });
+        binding_->bind(QString::fromLatin1(columns[column]), [this, chart, column](const ControlView& view) {
+            chart->apply(column, view, zoom_.factor());
+        });
 }
 
 } // namespace zenvara

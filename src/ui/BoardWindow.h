@@ -10,28 +10,35 @@ class Game;
 class ModelBinding;
 class PictureStore;
 class PictureControl;
+class Zoom;
 struct LabelStyle;
 
 // The board window FrmBoard2: the menu bar over a fixed 619 x 499 pixel
 // board that shows every control of the model at its designed place. It
 // follows the model control by control and forwards the player's clicks,
-// pointer moves, menu commands and close requests to the game.
+// pointer moves, menu commands and close requests to the game; a key of the
+// board is forwarded as the click it stands for (BoardKeys.h), and F10
+// opens the menus. The whole board is drawn at the zoom factor.
 class BoardWindow : public QMainWindow {
     Q_OBJECT
 public:
-    BoardWindow(const BoardModel& model, Game& game, const PictureStore& pictures);
+    BoardWindow(const BoardModel& model, Game& game, const PictureStore& pictures, const Zoom& zoom);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void applyZoom();
     void addControls();
     void addPicture(const QString& name);
     void addLabel(const QString& name, const LabelStyle& style);
     void addPollChart();
 
+    const BoardModel& model_;
     Game& game_;
     const PictureStore& pictures_;
+    const Zoom& zoom_;
     ModelBinding* binding_;
     ControlInput* input_;
     PictureControl* board_;

@@ -6,6 +6,7 @@
 #include "game/GameState.h"
 #include "ui/ModelBinding.h"
 #include "ui/WindowPlacement.h"
+#include "ui/Zoom.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/LabelControl.h"
 #include "ui/controls/PictureControl.h"
@@ -30,25 +31,27 @@ QSize frameExtra(const QWidget& window) {
 } // namespace
 
 MessageDialogWindow::MessageDialogWindow(const BoardModel& model, Game& game, const GameState& state,
-                                         const PictureStore& pictures, QWidget& board)
+                                         const PictureStore& pictures, QWidget& board, const Zoom& zoom)
     : QWidget(&board, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), game_(game), state_(state),
-      board_(board), binding_(new ModelBinding(model, this)),
+      board_(board), model_(model), zoom_(zoom), binding_(new ModelBinding(model, this)),
       background_(new PictureControl(pictures, this)) {
     setObjectName(Dialog);
     setLayoutDirection(Qt::RightToLeft);
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(pixelRect(model[Dialog]).size());
+    setFixedSize(pixelRect(model[Dialog], zoom.factor()).size());
     background_->setGeometry(rect());
 
     auto* icon = new PictureControl(pictures, this);
     icon->setObjectName(QStringLiteral("Imatype"));
-    binding_->bind(icon->objectName(), [icon](const ControlView& view) { icon->apply(view); });
+    binding_->bind(icon->objectName(),
+                   [this, icon](const ControlView& view) { icon->apply(view, zoom_.factor()); });
 
     auto* text =
         new LabelControl({.wordWrap = true, .alignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop},
                          DialogFontPoints, this);
     text->setObjectName(QStringLiteral("Lblmsg"));
-    binding_->bind(text->objectName(), [text](const ControlView& view) { text->apply(view); });
+    binding_->bind(text->objectName(),
+                   [this, text](const ControlView& view) { text->apply(view, zoom_.factor()); });
 
     QPushButton* yes = addButton(QStringLiteral("CmdYes"));
     QPushButton* no = addButton(QStringLiteral("CmdNo"));
@@ -64,14 +67,24 @@ MessageDialogWindow::MessageDialogWindow(const BoardModel& model, Game& game, co
         else if (!view.visible)
             hide();
     });
+    connect(&zoom, &Zoom::changed, this, &MessageDialogWindow::applyZoom);
+}
+
+void MessageDialogWindow::applyZoom() {
+    setFixedSize(pixelRect(model_[Dialog], zoom_.factor()).size());
+    background_->setGeometry(rect());
+    background_->setZoom(zoom_.factor());
+    binding_->refresh();
+    if (isVisible())
+        place();
 }
 
 QPushButton* MessageDialogWindow::addButton(const QString& name) {
     auto* button = new QPushButton(this);
     button->setObjectName(name);
-    button->setFont(boardFont(DialogFontPoints));
-    binding_->bind(name, [button](const ControlView& view) {
-        placeControl(*button, view);
+    binding_->bind(name, [this, button](const ControlView& view) {
+        placeControl(*button, view, zoom_.factor());
+        button->setFont(boardFont(DialogFontPoints * zoom_.factor()));
         button->setText(view.text);
         QPalette colours = button->palette();
         colours.setColor(QPalette::Button, windowsColour(view.backColor));
@@ -82,15 +95,19 @@ QPushButton* MessageDialogWindow::addButton(const QString& name) {
     return button;
 }
 
+void MessageDialogWindow::open() {
+    place();
+    show();
+    activateWindow();
+}
+
 // Centred on the board's frame, also while the board is hidden; the
 // placement rule works in twips on the frames.
-void MessageDialogWindow::open() {
+void MessageDialogWindow::place() {
     const QSize extra = frameExtra(*this).isNull() ? frameExtra(board_) : frameExtra(*this);
     const QSizeF frameTwips = QSizeF(size() + extra) * TwipsPerPixel;
     const QPointF place = messageDialogPlace(frameInTwips(board_), frameTwips, state_.Level);
     move(qRound(place.x() / TwipsPerPixel), qRound(place.y() / TwipsPerPixel));
-    show();
-    activateWindow();
 }
 
 // Closed by the window system, not by a button: the game decides.

@@ -11,17 +11,19 @@ class Game;
 class ModelBinding;
 class PictureControl;
 class PictureStore;
+class Zoom;
 struct GameState;
 
 // The game's message dialog FrmMsgbox: an icon, a text and the buttons Yes
 // and No or OK over its background picture. It opens application-modal when
 // the model shows it, centred on the board window (lower at level 16), and
-// closes when the model hides it; the game's own wait runs meanwhile.
+// closes when the model hides it; the game's own wait runs meanwhile. It is
+// drawn at the zoom factor, like the board.
 class MessageDialogWindow : public QWidget {
     Q_OBJECT
 public:
     MessageDialogWindow(const BoardModel& model, Game& game, const GameState& state,
-                        const PictureStore& pictures, QWidget& board);
+                        const PictureStore& pictures, QWidget& board, const Zoom& zoom);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -29,10 +31,14 @@ protected:
 private:
     QPushButton* addButton(const QString& name);
     void open();
+    void place();
+    void applyZoom();
 
     Game& game_;
     const GameState& state_;
     QWidget& board_;
+    const BoardModel& model_;
+    const Zoom& zoom_;
     ModelBinding* binding_;
     PictureControl* background_;
 };

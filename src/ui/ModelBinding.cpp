@@ -13,6 +13,11 @@ void ModelBinding::bind(const QString& control, Show show) {
     shows_.insert(control, std::move(show));
 }
 
+void ModelBinding::refresh() {
+    for (auto show = shows_.constBegin(); show != shows_.constEnd(); ++show)
+        (*show)(model_[show.key()]);
+}
+
 void ModelBinding::changed(const QString& control) {
     const auto found = shows_.constFind(control);
     if (found != shows_.constEnd())

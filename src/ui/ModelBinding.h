@@ -21,6 +21,8 @@ public:
     ModelBinding(const BoardModel& model, QObject* parent);
 
     void bind(const QString& control, Show show);
+    // Shows every bound control again, as after a change of the window's zoom.
+    void refresh();
 
 private:
     void changed(const QString& control);

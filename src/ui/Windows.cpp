@@ -2,15 +2,27 @@
 
 #include "ui/BackdropWindow.h"
 #include "ui/BoardWindow.h"
+#include "ui/DialogKeys.h"
 #include "ui/MessageDialogWindow.h"
+#include "ui/Zoom.h"
+#include "ui/ZoomKeys.h"
+#include "ui/access/ControlAccessible.h"
+
+#include <QCoreApplication>
 
 namespace zenvara {
 
 GameWindows::GameWindows(const BoardModel& model, Game& game, const GameState& state,
                          const PictureStore& pictures)
-    : backdrop_(std::make_unique<BackdropWindow>(model, game, pictures)),
-      board_(std::make_unique<BoardWindow>(model, game, pictures)),
-      messageDialog_(new MessageDialogWindow(model, game, state, pictures, *board_)) {}
+    : zoom_(std::make_unique<Zoom>()), dialogKeys_(std::make_unique<DialogKeys>()),
+      zoomKeys_(std::make_unique<ZoomKeys>(*zoom_)),
+      backdrop_(std::make_unique<BackdropWindow>(model, game, pictures, *zoom_)),
+      board_(std::make_unique<BoardWindow>(model, game, pictures, *zoom_)),
+      messageDialog_(new MessageDialogWindow(model, game, state, pictures, *board_, *zoom_)) {
+    installControlAccessibility();
+    QCoreApplication::instance()->installEventFilter(dialogKeys_.get());
+    QCoreApplication::instance()->installEventFilter(zoomKeys_.get());
+}
 
 GameWindows::~GameWindows() = default;
 

@@ -7,14 +7,19 @@ namespace zenvara {
 class BackdropWindow;
 class BoardModel;
 class BoardWindow;
+class DialogKeys;
 class Game;
 class MessageDialogWindow;
 class PictureStore;
+class Zoom;
+class ZoomKeys;
 struct GameState;
 
 // The game's three windows, made together and kept for the program's life:
 // the board, the backdrop and the message dialog over the board. Each one
 // follows the model from the start, so they appear when the game shows them.
+// They share one zoom factor and the keys of the dialogs and of the zoom,
+// and their painted controls speak to screen readers.
 class GameWindows {
 public:
     GameWindows(const BoardModel& model, Game& game, const GameState& state, const PictureStore& pictures);
@@ -23,8 +28,12 @@ public:
     BoardWindow& board() { return *board_; }
     BackdropWindow& backdrop() { return *backdrop_; }
     MessageDialogWindow& messageDialog() { return *messageDialog_; }
+    Zoom& zoom() { return *zoom_; }
 
 private:
+    std::unique_ptr<Zoom> zoom_;
+    std::unique_ptr<DialogKeys> dialogKeys_;
+    std::unique_ptr<ZoomKeys> zoomKeys_;
     std::unique_ptr<BackdropWindow> backdrop_;
     std::unique_ptr<BoardWindow> board_;
     MessageDialogWindow* messageDialog_; // owned by the board

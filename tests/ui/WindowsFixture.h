@@ -1,9 +1,11 @@
 #pragma once
 
 #include "support/GameFixture.h"
+#include "ui/MessageDialogWindow.h"
 #include "ui/PictureStore.h"
 #include "ui/Windows.h"
 
+#include <QTest>
 #include <QtGlobal>
 
 namespace zenvara::test {
@@ -19,6 +21,19 @@ Q_CONSTRUCTOR_FUNCTION(useOffscreenPlatformByDefault)
 // designed: nothing is shown until a test or the game says so.
 struct WindowsFixture : GameFixture {
     WindowsFixture() : windows(board, *game, state, pictures) {}
+
+    // What every caller of the message dialog does before it waits for the answer.
+    void showMessage(bool question, const QString& text = QString()) {
+        state.MsgResult = 0;
+        board.setPicture(QStringLiteral("Imatype"),
+                         question ? QStringLiteral("Imaq") : QStringLiteral("Imai"));
+        board.setVisible(QStringLiteral("CmdNo"), question);
+        board.setVisible(QStringLiteral("CmdYes"), question);
+        board.setVisible(QStringLiteral("CmdOK"), !question);
+        board.setText(QStringLiteral("Lblmsg"), text);
+        board.setVisible(QStringLiteral("FrmMsgbox"), true);
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.messageDialog()));
+    }
 
     PictureStore pictures;
     GameWindows windows;

@@ -24,18 +24,7 @@ class MessageDialogTest : public QObject {
     BoardModel& model() { return f->board; }
     QPushButton* button(const QString& name) { return dialog().findChild<QPushButton*>(name); }
 
-    // What every caller of the dialog does before it waits for the answer.
-    void showMessage(bool question, const QString& text) {
-        f->state.MsgResult = 0;
-        model().setPicture(QStringLiteral("Imatype"),
-                           question ? QStringLiteral("Imaq") : QStringLiteral("Imai"));
-        model().setVisible(QStringLiteral("CmdNo"), question);
-        model().setVisible(QStringLiteral("CmdYes"), question);
-        model().setVisible(QStringLiteral("CmdOK"), !question);
-        model().setText(QStringLiteral("Lblmsg"), text);
-        model().setVisible(QStringLiteral("FrmMsgbox"), true);
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog()));
-    }
+    void showMessage(bool question, const QString& text) { f->showMessage(question, text); }
 
 private slots:
     void init() {

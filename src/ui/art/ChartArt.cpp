@@ -4,6 +4,7 @@
 
 #include "ui/art/ArtKit.h"
 #include "ui/art/Catalogue.h"
+#include "ui/art/Words.h"
 
 #include <QPainter>
 
@@ -20,7 +21,6 @@ constexpr int columnBottom = 3889;
 constexpr int percentLefts[] = {4550, 5030, 5520, 6000};
 constexpr QSize percentSize{400, 230};
 constexpr int percentTop = 1300;
-const QStringList letters{"أ", "ب", "ج", "د"};
 
 QRectF onChart(int left, int top, int width, int height) {
     return {(left - chartOrigin.x()) / 15.0, (top - chartOrigin.y()) / 15.0, width / 15.0, height / 15.0};
@@ -63,7 +63,7 @@ void paintChart(QPainter& p, const QSizeF& size) {
         p.drawRoundedRect(percent.adjusted(-1, -1, 1, 1), 2.5, 2.5);
 
         const QRectF letterBox(trough.left(), bottom + 1, trough.width(), size.height() - bottom - 3);
-        drawText(p, letterBox, letters.at(i), boardFont(14), colour::gold);
+        drawText(p, letterBox, answerLetter(i + 1), boardFont(14), colour::gold);
     }
 
     // The columns stand on a lit base line.

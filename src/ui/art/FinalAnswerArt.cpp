@@ -3,6 +3,7 @@
 
 #include "ui/art/ArtKit.h"
 #include "ui/art/Catalogue.h"
+#include "ui/art/Words.h"
 
 #include <QPainter>
 
@@ -16,7 +17,7 @@ void paintBanner(QPainter& p, const QSizeF& size, bool lit) {
         lit ? PanelLook{{120, 70, 220}, {50, 16, 120}, {80, 30, 150}, colour::paleGold, colour::gold}
             : PanelLook{{40, 46, 110}, {12, 14, 54}, {24, 26, 80}, colour::steel, faded(colour::sky, 0.35)};
     paintGlassPanel(p, hexagonPath(body, 12), look);
-    const QPainterPath words = textPath(body, QStringLiteral("هل هذه إجابتك النهائية؟"), boardFont(16));
+    const QPainterPath words = textPath(body, finalAnswerQuestion(), boardFont(16));
     if (lit) {
         QLinearGradient fill(body.topLeft(), body.bottomLeft());
         fill.setColorAt(0, Qt::white);

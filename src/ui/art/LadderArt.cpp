@@ -3,16 +3,13 @@
 
 #include "ui/art/ArtKit.h"
 #include "ui/art/Catalogue.h"
+#include "ui/art/Words.h"
 
 #include <QPainter>
 
 namespace zenvara::art {
 
 namespace {
-
-const QStringList prizes{"مائة جنيه",  "200 جنيه",    "300 جنيه",    "500 جنيه",    "الف جنيه",
-                         "2000 جنيه",  "4000 جنيه",   "8000 جنيه",   "16000 جنيه",  "32000 حنيه",
-                         "64000 جنيه", "125000 جنيه", "250000 جنيه", "500000 جنيه", "مـلـيــون جنيه"};
 
 bool isGuaranteed(int step) {
     return step == 5 || step == 10;
@@ -75,7 +72,7 @@ void paintStep(QPainter& p, const QSizeF& size, int step, bool reached) {
              Qt::AlignHCenter | Qt::AlignBaseline);
     paintDiamond(p, QPointF(size.width() - 24, size.height() / 2), 1.8,
                  reached ? colour::night : colour::orange);
-    drawText(p, QRectF(4, 0, size.width() - 33, size.height()), prizes.at(step - 1), font, ink,
+    drawText(p, QRectF(4, 0, size.width() - 33, size.height()), ladderPrize(step), font, ink,
              Qt::AlignRight | Qt::AlignBaseline);
 }
 

@@ -3,6 +3,7 @@
 
 #include "ui/art/ArtKit.h"
 #include "ui/art/Catalogue.h"
+#include "ui/art/Words.h"
 
 #include <QPainter>
 
@@ -54,19 +55,18 @@ QList<Picture> panelPictures() {
                                         {"b", darkLook, QColor(150, 170, 110)}};
     struct Answer {
         QChar id;
-        QString letter;
         int widthTwips;
     };
-    const QList<Answer> answers{{'a', "أ", 4020}, {'b', "ب", 4020}, {'c', "ج", 4005}, {'d', "د", 4020}};
+    const QList<Answer> answers{{'a', 4020}, {'b', 4020}, {'c', 4005}, {'d', 4020}};
 
     QList<Picture> pictures{{"Imaquest", {8055, 735}, paintQuestionPanel}};
     for (const Answer& answer : answers) {
         for (const AnswerVariant& variant : variants) {
-            pictures.append({QStringLiteral("Imaans") + answer.id + variant.suffix,
-                             {answer.widthTwips, 510},
-                             [variant, letter = answer.letter](QPainter& p, const QSizeF& size) {
-                                 paintAnswerPanel(p, size, variant, letter);
-                             }});
+            pictures.append(
+                {QStringLiteral("Imaans") + answer.id + variant.suffix,
+                 {answer.widthTwips, 510},
+                 [variant, letter = answerLetter(answer.id.unicode() - u'a' + 1)](
+                     QPainter& p, const QSizeF& size) { paintAnswerPanel(p, size, variant, letter); }});
         }
     }
     return pictures;

@@ -3,6 +3,7 @@
 
 #include "ui/art/ArtKit.h"
 #include "ui/art/Catalogue.h"
+#include "ui/art/Words.h"
 
 #include <QPainter>
 
@@ -46,10 +47,12 @@ void paintVerdict(QPainter& p, const QSizeF& size, const Verdict& verdict) {
 } // namespace
 
 QList<Picture> verdictPictures() {
-    const Verdict right{
-        "إجابة صحيحة", {{120, 236, 130}, {24, 150, 54}, {10, 96, 34}, {220, 255, 220}, colour::green}, true};
-    const Verdict wrong{
-        "إجابة خاطئة", {{255, 130, 120}, {196, 24, 32}, {120, 8, 16}, {255, 214, 210}, colour::red}, false};
+    const Verdict right{rightAnswerWords(),
+                        {{120, 236, 130}, {24, 150, 54}, {10, 96, 34}, {220, 255, 220}, colour::green},
+                        true};
+    const Verdict wrong{wrongAnswerWords(),
+                        {{255, 130, 120}, {196, 24, 32}, {120, 8, 16}, {255, 214, 210}, colour::red},
+                        false};
     return {{"Imacorrect",
              {3120, 1020},
              [right](QPainter& p, const QSizeF& size) { paintVerdict(p, size, right); }},

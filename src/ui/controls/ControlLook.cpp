@@ -9,8 +9,8 @@ namespace zenvara {
 
 namespace {
 
-int toPixels(int twips) {
-    return qRound(twips / double(TwipsPerPixel));
+int toPixels(int twips, double zoom) {
+    return qRound(twips * zoom / TwipsPerPixel);
 }
 
 // The design's point sizes belong to a 96 dpi screen, like its twips, so a
@@ -20,8 +20,9 @@ constexpr double PixelsPerPoint = 96.0 / 72.0;
 
 } // namespace
 
-QRect pixelRect(const ControlView& view) {
-    return {toPixels(view.left), toPixels(view.top), toPixels(view.width), toPixels(view.height)};
+QRect pixelRect(const ControlView& view, double zoom) {
+    return {toPixels(view.left, zoom), toPixels(view.top, zoom), toPixels(view.width, zoom),
+            toPixels(view.height, zoom)};
 }
 
 QColor windowsColour(quint32 bgr) {
@@ -35,8 +36,8 @@ QFont boardFont(double points) {
     return font;
 }
 
-void placeControl(QWidget& widget, const ControlView& view) {
-    widget.setGeometry(pixelRect(view));
+void placeControl(QWidget& widget, const ControlView& view, double zoom) {
+    widget.setGeometry(pixelRect(view, zoom));
     widget.setEnabled(view.enabled);
     widget.setVisible(view.visible);
 }

@@ -16,15 +16,17 @@ struct ControlView;
 
 constexpr int TwipsPerPixel = 15;
 
-// The control's place and size in logical pixels, each value rounded on its own.
-QRect pixelRect(const ControlView& view);
+// The control's place and size in logical pixels at a window's zoom factor,
+// each value rounded on its own.
+QRect pixelRect(const ControlView& view, double zoom = 1.0);
 
 QColor windowsColour(quint32 bgr);
 
 // The board's font (bold) at a Windows point size.
 QFont boardFont(double points);
 
-// Gives a control widget the model's place, size, visibility and enabled state.
-void placeControl(QWidget& widget, const ControlView& view);
+// Gives a control widget the model's place and size (at the zoom factor),
+// visibility and enabled state.
+void placeControl(QWidget& widget, const ControlView& view, double zoom = 1.0);
 
 } // namespace zenvara

@@ -21,8 +21,11 @@ LabelControl::LabelControl(const LabelStyle& style, double defaultPoints, QWidge
         setFrameStyle(QFrame::Box | QFrame::Plain);
 }
 
-void LabelControl::apply(const ControlView& view) {
-    placeControl(*this, view);
+void LabelControl::apply(const ControlView& view, double zoom) {
+    zoom_ = zoom;
+    placeControl(*this, view, zoom);
+    if (style_.framed)
+        setLineWidth(qRound(zoom));
     setText(view.text);
     setFont(boardFont(view.fontSize > 0 ? view.fontSize : defaultPoints_));
     QPalette colours = palette();
@@ -31,7 +34,7 @@ void LabelControl::apply(const ControlView& view) {
         colours.setColor(QPalette::Window, windowsColour(view.backColor));
     setPalette(colours);
     if (style_.sizedToText)
-        resize(sizeHint());
+        resize((QSizeF(sizeHint()) * zoom).toSize());
 }
 
 // Lays out each paragraph of the text into lines LinePitch apart, with the
@@ -43,7 +46,8 @@ void LabelControl::paintEvent(QPaintEvent*) {
     drawFrame(&painter);
     if (text().isEmpty())
         return;
-    const QRectF area = contentsRect();
+    const QRectF area(QRectF(contentsRect()).topLeft() / zoom_, QSizeF(contentsRect().size()) / zoom_);
+    painter.scale(zoom_, zoom_);
     const QFontMetricsF metrics(font());
     const qreal pitch = font().pixelSize() * LabelLinePitch;
     const qreal baseline = pitch * metrics.ascent() / (metrics.ascent() + metrics.descent());

@@ -27,14 +27,16 @@ struct LabelStyle {
 
 // A label control: the model's text in the board's font, size and colours.
 // Its lines are set closer than the font's own line spacing, as the design's
-// label heights expect (see paintEvent).
+// label heights expect (see paintEvent). At a zoom factor the text is laid
+// out at the design's size and drawn scaled, so it wraps the same way at
+// every factor and stays sharp.
 class LabelControl : public QLabel {
     Q_OBJECT
 public:
     // `defaultPoints` is the window's font size, for a model font size of 0.
     LabelControl(const LabelStyle& style, double defaultPoints, QWidget* parent);
 
-    void apply(const ControlView& view);
+    void apply(const ControlView& view, double zoom);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,6 +44,7 @@ protected:
 private:
     const LabelStyle style_;
     const double defaultPoints_;
+    double zoom_ = 1.0;
 };
 
 } // namespace zenvara

@@ -11,9 +11,17 @@ namespace zenvara {
 PictureControl::PictureControl(const PictureStore& pictures, QWidget* parent)
     : QWidget(parent), pictures_(pictures) {}
 
-void PictureControl::apply(const ControlView& view) {
-    placeControl(*this, view);
+void PictureControl::apply(const ControlView& view, double zoom) {
+    placeControl(*this, view, zoom);
+    setZoom(zoom);
     setPicture(view.picture);
+}
+
+void PictureControl::setZoom(double zoom) {
+    if (zoom_ == zoom)
+        return;
+    zoom_ = zoom;
+    update();
 }
 
 void PictureControl::setPicture(const QString& name) {
@@ -26,7 +34,7 @@ void PictureControl::setPicture(const QString& name) {
 void PictureControl::paintEvent(QPaintEvent*) {
     if (picture_.isEmpty())
         return;
-    const QPixmap pixmap = pictures_.pixmap(picture_, devicePixelRatioF());
+    const QPixmap pixmap = pictures_.pixmap(picture_, devicePixelRatioF() * zoom_);
     if (pixmap.isNull())
         return;
     QPainter painter(this);

@@ -9,14 +9,16 @@ class PictureStore;
 struct ControlView;
 
 // A picture control: paints the store's picture of its current name over its
-// whole area, at the screen's device pixel ratio. An empty name paints nothing.
+// whole area, rendered for the window's zoom factor times the screen's device
+// pixel ratio so it stays sharp at every size. An empty name paints nothing.
 class PictureControl : public QWidget {
     Q_OBJECT
 public:
     PictureControl(const PictureStore& pictures, QWidget* parent);
 
-    void apply(const ControlView& view);
+    void apply(const ControlView& view, double zoom);
     void setPicture(const QString& name);
+    void setZoom(double zoom);
     const QString& picture() const { return picture_; }
 
 protected:
@@ -25,6 +27,7 @@ protected:
 private:
     const PictureStore& pictures_;
     QString picture_;
+    double zoom_ = 1.0;
 };
 
 } // namespace zenvara

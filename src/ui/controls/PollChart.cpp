@@ -28,31 +28,35 @@ QColor PollChart::sliceColour(int slice) {
     return windowsColour(0xFFFF10 + 2 * slice);
 }
 
-void PollChart::apply(int column, const ControlView& view) {
+void PollChart::apply(int column, const ControlView& view, double zoom) {
     columns_[column] = view;
+    zoom_ = zoom;
     placeOverColumns();
     setVisible(std::any_of(columns_.begin(), columns_.end(), [](const ControlView& c) { return c.visible; }));
     update();
 }
 
-// The widget covers the columns' twips area rounded outwards to whole pixels.
+// The widget covers the columns' twips area (at the zoom factor) rounded
+// outwards to whole pixels.
 void PollChart::placeOverColumns() {
     QRect area;
     for (const ControlView& column : columns_)
         area |= twipsRect(column);
-    const int left = area.left() / TwipsPerPixel;
-    const int top = area.top() / TwipsPerPixel;
-    const int right = int(std::ceil(double(area.left() + area.width()) / TwipsPerPixel));
-    const int bottom = int(std::ceil(double(area.top() + area.height()) / TwipsPerPixel));
+    const double perPixel = TwipsPerPixel / zoom_;
+    const int left = int(std::floor(area.left() / perPixel));
+    const int top = int(std::floor(area.top() / perPixel));
+    const int right = int(std::ceil((area.left() + area.width()) / perPixel));
+    const int bottom = int(std::ceil((area.top() + area.height()) / perPixel));
     setGeometry(left, top, right - left, bottom - top);
 }
 
 // Painted in twips through the painter's scale, so the slices land where the
-// design puts them at any device pixel ratio.
+// design puts them at any zoom factor and device pixel ratio.
 void PollChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
-    painter.translate(-x() * TwipsPerPixel, -y() * TwipsPerPixel);
+    const double perPixel = TwipsPerPixel / zoom_;
+    painter.scale(1.0 / perPixel, 1.0 / perPixel);
+    painter.translate(-x() * perPixel, -y() * perPixel);
     for (const ControlView& column : columns_) {
         if (!column.visible)
             continue;

@@ -19,7 +19,7 @@ public:
 
     explicit PollChart(QWidget* parent);
 
-    void apply(int column, const ControlView& view);
+    void apply(int column, const ControlView& view, double zoom);
 
     // Slice 0 is the bottom one.
     static QColor sliceColour(int slice);
@@ -31,6 +31,7 @@ private:
     void placeOverColumns();
 
     std::array<ControlView, Columns> columns_;
+    double zoom_ = 1.0;
 };
 
 } // namespace zenvara

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Starts the game on a private X server and session bus with the
+# accessibility bus running, waits for the first question and prints the
+# tree a screen reader reads over AT-SPI (showing controls only); then takes
+# an answer with the key 1 and prints the tree with the final-answer prompt.
+# Usage: atspi_check.sh PATH/TO/zenvara
+set -euo pipefail
+program=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$program" "$work/"
+export here work
+exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
+    set -euo pipefail
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    "$work/zenvara" >/dev/null 2>&1 &
+    game=$!
+    status=0
+    /usr/bin/python3 "$here/atspi_tree.py" --showing || status=$?
+    xdotool search --name "^Zenvara" windowactivate --sync >/dev/null 2>&1 || true
+    xdotool key 1
+    echo "--- after the key 1"
+    /usr/bin/python3 "$here/atspi_tree.py" --showing --prompt || status=$?
+    kill "$game" "$wm" 2>/dev/null || true
+    exit $status
+'

@@ -1,0 +1,236 @@
+// What a screen reader learns of the game through Qt's accessibility
+// interfaces: the role, name, description and state of every control
+// a pupil reads or uses, following what the board shows; and a press by the
+// screen reader is a click that the game's guards judge.
+
+#include "WindowsFixture.h"
+#include "ui/BoardWindow.h"
+#include "ui/MessageDialogWindow.h"
+#include "ui/controls/LabelControl.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QTest>
+
+using namespace zenvara;
+
+struct Spoken {
+    QAccessible::Role role;
+    QString name;
+    QString description;
+};
+Q_DECLARE_METATYPE(Spoken)
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::WindowsFixture> f;
+
+    BoardModel& model() { return f->board; }
+    QAccessibleInterface* face(QObject* object) {
+        QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
+        return found;
+    }
+    QAccessibleInterface* control(const QString& name) {
+        QWidget* board = f->windows.board().findChild<QWidget*>(name);
+        return face(board ? board : f->windows.messageDialog().findChild<QWidget*>(name));
+    }
+
+private slots:
+    void init() {
+        f = std::make_unique<test::WindowsFixture>();
+        model().setVisible(QStringLiteral("FrmBoard2"), true);
+        QVERIFY(QTest::qWaitForWindowExposed(&f->windows.board()));
+    }
+    void cleanup() { f.reset(); }
+
+    // Each row sets what the board shows (control, picture or text) and
+    // reads what the named control says.
+    void controlSays_data() {
+        QTest::addColumn<QString>("shows");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<Spoken>("spoken");
+        const auto button = QAccessible::Button;
+        const auto text = QAccessible::StaticText;
+        QTest::newRow("question") << "LblQuestion"
+                                  << "ما وحدة قياس الكتلة؟"
+                                  << "LblQuestion" << Spoken{text, "ما وحدة قياس الكتلة؟", "السؤال"};
+        QTest::newRow("answer B with its letter and text")
+            << "Lblb"
+            << "الكيلوجرام"
+            << "Imaansb" << Spoken{button, "الإجابة ب: الكيلوجرام", ""};
+        QTest::newRow("answer C taken") << "Imaansc"
+                                        << "Imaanscs"
+                                        << "Imaansc" << Spoken{button, "الإجابة ج", "الإجابة المختارة"};
+        QTest::newRow("answer D shown correct")
+            << "Imaansd"
+            << "Imaansdg"
+            << "Imaansd" << Spoken{button, "الإجابة د", "الإجابة الصحيحة"};
+        QTest::newRow("answer text") << "Lbla"
+                                     << "المتر"
+                                     << "Lbla" << Spoken{text, "المتر", "نص الإجابة أ"};
+        QTest::newRow("ladder step reached")
+            << "Imamo(3)"
+            << "Imamos(3)"
+            << "Imamo(3)" << Spoken{QAccessible::ListItem, "3: 300 جنيه", "المبلغ الحالي"};
+        QTest::newRow("guaranteed ladder step")
+            << "Imamo(3)"
+            << "Imamo(3)"
+            << "Imamo(10)" << Spoken{QAccessible::ListItem, "10: 32000 حنيه", "مبلغ مضمون"};
+        QTest::newRow("fifty-fifty available") << "Ima5050"
+                                               << "Ima5050"
+                                               << "Ima5050" << Spoken{button, "حذف إجابتين", "متاحة"};
+        QTest::newRow("friend call used") << "Imapaf"
+                                          << "Imapafs"
+                                          << "Imapaf" << Spoken{button, "الاتصال بصديق", "مستخدمة"};
+        QTest::newRow("audience poll used") << "Imaata"
+                                            << "Imaatas"
+                                            << "Imaata" << Spoken{button, "رأي الجمهور", "مستخدمة"};
+        QTest::newRow("walk-away") << "LblQuit"
+                                   << "الانسحاب الآن"
+                                   << "LblQuit"
+                                   << Spoken{button, "الانسحاب الآن", "الانسحاب بالمبلغ الذي وصلت إليه"};
+        QTest::newRow("final-answer banner") << "Imafa"
+                                             << "Imafinanson"
+                                             << "Imafa" << Spoken{text, "هل هذه إجابتك النهائية؟", ""};
+        QTest::newRow("final-answer Yes") << "Imayes"
+                                          << "Imayon"
+                                          << "Imayes" << Spoken{button, "نعم", "إجابتي النهائية"};
+        QTest::newRow("final-answer No") << "Imano"
+                                         << "Imanoff"
+                                         << "Imano" << Spoken{button, "لا", "العودة إلى السؤال"};
+        QTest::newRow("right verdict") << "Imacorrect"
+                                       << "Imacorrect"
+                                       << "Imacorrect" << Spoken{text, "إجابة صحيحة", ""};
+        QTest::newRow("wrong verdict") << "Imaincorrect"
+                                       << "Imaincorrect"
+                                       << "Imaincorrect" << Spoken{text, "إجابة خاطئة", ""};
+        QTest::newRow("friend's words") << "Lblpafin"
+                                        << "أظن أنها الإجابة ب"
+                                        << "Lblpafin" << Spoken{text, "أظن أنها الإجابة ب", "كلام الصديق"};
+        QTest::newRow("poll percentage of B") << "Lblg(1)"
+                                              << "45%"
+                                              << "Lblg(1)" << Spoken{text, "45%", "نسبة الجمهور للإجابة ب"};
+        QTest::newRow("poll chart") << "Imagraph"
+                                    << "Imagraph"
+                                    << "Imagraph" << Spoken{QAccessible::Chart, "رأي الجمهور", ""};
+        QTest::newRow("message text") << "Lblmsg"
+                                      << "هل تبدأ من جديد ؟"
+                                      << "Lblmsg" << Spoken{text, "هل تبدأ من جديد ؟", ""};
+        QTest::newRow("message icon") << "Imatype"
+                                      << "Imai"
+                                      << "Imatype" << Spoken{QAccessible::Graphic, "معلومة", ""};
+    }
+    void controlSays() {
+        QFETCH(QString, shows);
+        QFETCH(QString, what);
+        QFETCH(QString, control);
+        QFETCH(Spoken, spoken);
+        if (shows.startsWith(QLatin1String("Lbl")))
+            model().setText(shows, what);
+        else
+            model().setPicture(shows, what);
+        QAccessibleInterface* said = this->control(control);
+        QVERIFY(said);
+        QCOMPARE(said->role(), spoken.role);
+        QCOMPARE(said->text(QAccessible::Name), spoken.name);
+        QCOMPARE(said->text(QAccessible::Description), spoken.description);
+    }
+
+    // A spent lifeline is unavailable; the lit ladder step and the taken
+    // answer are selected; the keys that act on a control are told.
+    void stateAndKeys_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<bool>("disabled");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("used lifeline") << "Ima5050"
+                                       << "Ima5050s" << true << false << "F2";
+        QTest::newRow("available lifeline") << "Imaata"
+                                            << "Imaata" << false << false << "F4";
+        QTest::newRow("taken answer") << "Imaansa"
+                                      << "Imaansas" << false << true << "1";
+        QTest::newRow("answer at rest") << "Imaansd"
+                                        << "Imaansd" << false << false << "4";
+        QTest::newRow("lit ladder step") << "Imamo(7)"
+                                         << "Imamos(7)" << false << true << "";
+        QTest::newRow("ladder step at rest") << "Imamo(7)"
+                                             << "Imamo(7)" << false << false << "";
+        QTest::newRow("prompt's Yes") << "Imayes"
+                                      << "Imayoff" << false << false << "Enter";
+    }
+    void stateAndKeys() {
+        QFETCH(QString, control);
+        QFETCH(QString, picture);
+        QFETCH(bool, disabled);
+        QFETCH(bool, selected);
+        QFETCH(QString, key);
+        model().setPicture(control, picture);
+        QAccessibleInterface* said = this->control(control);
+        QVERIFY(said);
+        QCOMPARE(bool(said->state().disabled), disabled);
+        QCOMPARE(bool(said->state().selected), selected);
+        QCOMPARE(said->text(QAccessible::Accelerator), key);
+        QAccessibleActionInterface* actions = said->actionInterface();
+        QVERIFY(actions);
+        const QStringList bindings = actions->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(bindings, key.isEmpty() ? QStringList() : QStringList{key});
+    }
+
+    void messageButtonsSayTheirCaptions() {
+        for (const char* name : {"CmdYes", "CmdNo", "CmdOK"}) {
+            QAccessibleInterface* said = control(QString::fromLatin1(name));
+            QVERIFY(said);
+            QCOMPARE(said->role(), QAccessible::Button);
+            QCOMPARE(said->text(QAccessible::Name), model()[QString::fromLatin1(name)].text);
+        }
+    }
+
+    // The speech follows the board: a new answer text is said at once.
+    void speechFollowsTheBoard() {
+        QAccessibleInterface* panel = control(QStringLiteral("Imaansa"));
+        model().setText(QStringLiteral("Lbla"), QStringLiteral("الجرام"));
+        QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("الإجابة أ: الجرام"));
+        model().setText(QStringLiteral("Lbla"), QStringLiteral("اللتر"));
+        QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("الإجابة أ: اللتر"));
+    }
+
+    // A press from the screen reader takes the pointer's way: the game
+    // takes the answer when a click may act and refuses it otherwise.
+    void pressIsAClickTheGameJudges_data() {
+        QTest::addColumn<int>("inputOn");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("question open") << 1 << 3;
+        QTest::newRow("a lifeline runs") << 0 << 0;
+    }
+    void pressIsAClickTheGameJudges() {
+        QFETCH(int, inputOn);
+        QFETCH(int, chosen);
+        GameState& s = f->state;
+        s.InputOn = qint16(inputOn);
+        s.QuestionActive = 1;
+        s.AnswerCOn = 1;
+        s.ConfirmOn = 0;
+        QAccessibleActionInterface* actions = control(QStringLiteral("Imaansc"))->actionInterface();
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+        QCOMPARE(s.ChosenAnswer, qint16(chosen));
+    }
+
+    // A label of any later window (the information dialog's, say) is read too.
+    void anyLabelControlIsRead() {
+        QWidget window(nullptr, Qt::Dialog);
+        auto* label = new LabelControl({}, 8.25, &window);
+        label->setText(QStringLiteral("الصفحة الأولى"));
+        QAccessibleInterface* said = face(label);
+        QVERIFY(said);
+        QCOMPARE(said->role(), QAccessible::StaticText);
+        QCOMPARE(said->text(QAccessible::Name), QStringLiteral("الصفحة الأولى"));
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"

@@ -1,0 +1,206 @@
+// The zoom: its steps and limits, the command line that sets it, and the
+// windows drawn at a factor: every control at its place times the factor,
+// the pictures painted for the new size (not a stretched copy of the small
+// one), the text grown with them, and the designed size back at Ctrl+0.
+
+#include "WindowsFixture.h"
+#include "ui/BackdropWindow.h"
+#include "ui/BoardWindow.h"
+#include "ui/MessageDialogWindow.h"
+#include "ui/Zoom.h"
+#include "ui/controls/ControlLook.h"
+#include "ui/controls/PictureControl.h"
+
+#include <QTest>
+
+using namespace zenvara;
+
+class ZoomTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::WindowsFixture> f;
+
+    BoardWindow& board() { return f->windows.board(); }
+    Zoom& zoom() { return f->windows.zoom(); }
+    BoardModel& model() { return f->board; }
+    QWidget* control(const QString& name) { return board().findChild<QWidget*>(name); }
+    QImage boardImage() { return board().centralWidget()->grab().toImage(); }
+
+    QHash<QString, QRect> controlPlaces() {
+        QHash<QString, QRect> places;
+        for (const QWidget* child : board().centralWidget()->findChildren<QWidget*>())
+            places.insert(child->objectName(), child->geometry());
+        return places;
+    }
+
+    // The bounding box of the pixels that differ from the label's top-left corner.
+    static QRect inkBox(const QImage& image) {
+        const QColor ground = image.pixelColor(0, 0);
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) != ground)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    }
+
+private slots:
+    void init() {
+        f = std::make_unique<test::WindowsFixture>();
+        model().setVisible(QStringLiteral("FrmBoard2"), true);
+        QVERIFY(QTest::qWaitForWindowExposed(&board()));
+    }
+    void cleanup() { f.reset(); }
+
+    void steps_data() {
+        QTest::addColumn<double>("from");
+        QTest::addColumn<bool>("in");
+        QTest::addColumn<double>("to");
+        QTest::newRow("in from 1") << 1.0 << true << 1.25;
+        QTest::newRow("out from 2") << 2.0 << false << 1.75;
+        QTest::newRow("in stops at 3") << 3.0 << true << 3.0;
+        QTest::newRow("out stops at 1") << 1.0 << false << 1.0;
+        QTest::newRow("in from between steps") << 2.1 << true << 2.25;
+        QTest::newRow("out from between steps") << 2.1 << false << 2.0;
+    }
+    void steps() {
+        QFETCH(double, from);
+        QFETCH(bool, in);
+        QFETCH(double, to);
+        Zoom z;
+        QVERIFY(z.set(from));
+        in ? z.stepIn() : z.stepOut();
+        QCOMPARE(z.factor(), to);
+    }
+
+    void refusesFactorsOutsideItsRange() {
+        Zoom z;
+        QVERIFY(z.set(2));
+        for (const double bad : {0.5, 3.01, -1.0, std::nan("")})
+            QVERIFY(!z.set(bad));
+        QCOMPARE(z.factor(), 2.0);
+    }
+
+    // The factor as the command line's --zoom gives it; 0 for a refused one.
+    void factorFromText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("2") << "2" << 2.0;
+        QTest::newRow("1.5") << "1.5" << 1.5;
+        QTest::newRow("smallest") << "1" << 1.0;
+        QTest::newRow("largest") << "3" << 3.0;
+        QTest::newRow("too small") << "0.5" << 0.0;
+        QTest::newRow("too large") << "4" << 0.0;
+        QTest::newRow("not a number") << "big" << 0.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("not a number at all") << "nan" << 0.0;
+    }
+    void factorFromText() {
+        QFETCH(QString, text);
+        QFETCH(double, factor);
+        QCOMPARE(Zoom::parse(text).value_or(0.0), factor);
+    }
+
+    // Every control of the board stands at its designed place times the
+    // factor (within the rounding of each value), and Ctrl+0 brings back
+    // the designed places exactly.
+    void boardScalesUniformly_data() {
+        QTest::addColumn<double>("factor");
+        QTest::newRow("2") << 2.0;
+        QTest::newRow("1.25") << 1.25;
+        QTest::newRow("3") << 3.0;
+    }
+    void boardScalesUniformly() {
+        QFETCH(double, factor);
+        for (const char* name : {"Imafa", "Imayes", "Lblpafin", "LblQuit"})
+            model().setVisible(QString::fromLatin1(name), true);
+        const QHash<QString, QRect> designed = controlPlaces();
+        QVERIFY(zoom().set(factor));
+        QCOMPARE(board().centralWidget()->size(), (QSizeF(619, 499) * factor).toSize());
+        for (auto [name, place] : designed.asKeyValueRange()) {
+            const QRect zoomed = control(name) ? control(name)->geometry() : QRect();
+            const QRectF expected(QPointF(place.topLeft()) * factor, QSizeF(place.size()) * factor);
+            // Each value is rounded at 1x (the poll chart outwards, up to a
+            // whole pixel that the factor multiplies) and again at the factor.
+            const double slack = factor + 1;
+            QVERIFY2(qAbs(zoomed.x() - expected.x()) <= slack && qAbs(zoomed.y() - expected.y()) <= slack &&
+                         qAbs(zoomed.width() - expected.width()) <= slack &&
+                         qAbs(zoomed.height() - expected.height()) <= slack,
+                     qPrintable(name));
+        }
+        QTest::keyClick(&board(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(zoom().factor(), 1.0);
+        QCOMPARE(controlPlaces(), designed);
+        QCOMPARE(board().centralWidget()->size(), QSize(619, 499));
+    }
+
+    // At 2x a picture on the board is exactly the store's picture painted
+    // for twice its size: every opaque pixel matches.
+    void picturesArePaintedForTheZoomedSize() {
+        QVERIFY(zoom().set(2));
+        const QWidget* panel = control(QStringLiteral("Imaansa"));
+        const QImage painted = f->pictures.pixmap(QStringLiteral("Imaansa"), 2).toImage();
+        QCOMPARE(painted.size(), panel->size());
+        const QImage shown = boardImage().copy(panel->geometry());
+        int opaque = 0;
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x) {
+                if (painted.pixelColor(x, y).alpha() < 255)
+                    continue;
+                ++opaque;
+                QCOMPARE(shown.pixelColor(x, y), painted.pixelColor(x, y));
+            }
+        }
+        QVERIFY(opaque > painted.width() * painted.height() / 2);
+    }
+
+    // A label's text keeps its lines and grows with the factor.
+    void textGrowsWithTheBoard() {
+        const QString question = QStringLiteral("LblQuestion");
+        model().setText(question, QStringLiteral("ما كتلة جسم حجمه 2 سم مكعب وكثافته 3 جم لكل سم مكعب؟"));
+        const QRect at1 = inkBox(control(question)->grab().toImage());
+        QVERIFY(zoom().set(2));
+        const QRect at2 = inkBox(control(question)->grab().toImage());
+        QVERIFY(!at1.isEmpty());
+        QVERIFY2(qAbs(at2.width() - 2 * at1.width()) <= 4 && qAbs(at2.height() - 2 * at1.height()) <= 4,
+                 qPrintable(QStringLiteral("%1x%2 then %3x%4")
+                                .arg(at1.width())
+                                .arg(at1.height())
+                                .arg(at2.width())
+                                .arg(at2.height())));
+    }
+
+    void keysStepTheZoom() {
+        board().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&board()));
+        QTest::keyClick(&board(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(zoom().factor(), 1.25);
+        QTest::keyClick(&board(), Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(zoom().factor(), 1.5);
+        QTest::keyClick(&board(), Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(zoom().factor(), 1.25);
+        QTest::keyClick(&board(), Qt::Key_Plus);
+        QCOMPARE(zoom().factor(), 1.25);
+    }
+
+    // The dialog and the backdrop grow with the board, also while open.
+    void dialogAndBackdropFollow() {
+        MessageDialogWindow& dialog = f->windows.messageDialog();
+        model().setVisible(QStringLiteral("FrmMsgbox"), true);
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::keyClick(&dialog, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(&dialog, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(&dialog, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(&dialog, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(zoom().factor(), 2.0);
+        QCOMPARE(dialog.size(), QSize(468, 192));
+        QCOMPARE(dialog.findChild<QWidget*>(QStringLiteral("CmdYes"))->geometry(),
+                 pixelRect(model()[QStringLiteral("CmdYes")], 2));
+        QCOMPARE(dialog.findChild<QWidget*>(QStringLiteral("Lblmsg"))->geometry(),
+                 pixelRect(model()[QStringLiteral("Lblmsg")], 2));
+        QCOMPARE(f->windows.backdrop().size(), QSize(2048, 1536));
+    }
+};
+
+QTEST_MAIN(ZoomTest)
+#include "tst_zoom.moc"
