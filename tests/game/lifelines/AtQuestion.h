@@ -41,6 +41,13 @@ inline void atQuestion(GameFixture& f, int level, const std::function<void()>& a
     f.game->Load();
 }
 
+// Which tune items are in use: "1 0" when only mtr1 is, and so on.
+inline QString tuneItems(const GameFixture& f) {
+    return QStringLiteral("%1 %2")
+        .arg(f[QStringLiteral("mtr1")].enabled)
+        .arg(f[QStringLiteral("mtr2")].enabled);
+}
+
 // The answers still offered, as the flags A to D.
 inline QList<int> offeredAnswers(const GameState& s) {
     return {s.AnswerAOn, s.AnswerBOn, s.AnswerCOn, s.AnswerDOn};

@@ -140,11 +140,6 @@ void AudiencePollTest::timing() {
     qint64 took = -1;
     bool onlyTheEmptyChart = true;
     QString itemsAfter;
-    const auto tuneItems = [&] {
-        return QStringLiteral("%1 %2")
-            .arg(f[QStringLiteral("mtr1")].enabled)
-            .arg(f[QStringLiteral("mtr2")].enabled);
-    };
     atQuestion(
         f, 3,
         [&] {
@@ -152,7 +147,7 @@ void AudiencePollTest::timing() {
             const qint64 start = f.platform.now();
             f.platform.setAfterEvent([&] {
                 bool empty = f[QStringLiteral("Imagraph")].visible && f.state.InputOn == 0 &&
-                             tuneItems() == QLatin1String("0 0");
+                             tuneItems(f) == QLatin1String("0 0");
                 for (const char* column : {"Lblcola", "Lblcolb", "Lblcolc", "Lblcold"})
                     empty &= f[QString::fromLatin1(column)].count == 0;
                 for (int i = 0; i < 4; ++i)
@@ -165,7 +160,7 @@ void AudiencePollTest::timing() {
             QVERIFY(f[QStringLiteral("Lblg(0)")].visible);
             for (const auto& sound : f.platform.sounds)
                 sounds.append({int(sound.at - start), sound.number});
-            itemsAfter = tuneItems();
+            itemsAfter = tuneItems(f);
         },
         soundOn);
     QCOMPARE(took, qint64(barsAfter));

@@ -110,17 +110,12 @@ void FiftyFiftyTest::timing() {
     qint64 took = -1;
     bool refusedWhileRunning = true;
     QString tuneItemsBefore, tuneItemsAfter;
-    const auto tuneItems = [&] {
-        return QStringLiteral("%1 %2")
-            .arg(f[QStringLiteral("mtr1")].enabled)
-            .arg(f[QStringLiteral("mtr2")].enabled);
-    };
     atQuestion(
         f, 2,
         [&] {
             f.state.TuneChoice = qint16(tune);
             f.platform.sounds.clear();
-            tuneItemsBefore = tuneItems();
+            tuneItemsBefore = tuneItems(f);
             const qint64 start = f.platform.now();
             f.platform.setAfterEvent([&] { refusedWhileRunning &= f.state.InputOn == 0; });
             f.game->click(QStringLiteral("Ima5050"));
@@ -129,7 +124,7 @@ void FiftyFiftyTest::timing() {
             QCOMPARE(f.state.InputOn, qint16(1));
             for (const auto& sound : f.platform.sounds)
                 sounds.append({int(sound.at - start), sound.number});
-            tuneItemsAfter = tuneItems();
+            tuneItemsAfter = tuneItems(f);
         },
         soundOn);
     QCOMPARE(took, qint64(inputBackAfter));

@@ -270,19 +270,14 @@ void FriendCallTest::timing() {
     QList<QPair<qint64, int>> sounds;
     bool stillDuringCall = true;
     QString itemsBefore, itemsAfter;
-    const auto tuneItems = [&] {
-        return QStringLiteral("%1 %2")
-            .arg(f[QStringLiteral("mtr1")].enabled)
-            .arg(f[QStringLiteral("mtr2")].enabled);
-    };
     atQuestion(
         f, 6,
         [&] {
             f.platform.sounds.clear();
-            itemsBefore = tuneItems();
+            itemsBefore = tuneItems(f);
             const qint64 start = f.platform.now();
             f.platform.setAfterEvent([&] {
-                stillDuringCall &= f.state.InputOn == 0 && tuneItems() == QLatin1String("0 0") &&
+                stillDuringCall &= f.state.InputOn == 0 && tuneItems(f) == QLatin1String("0 0") &&
                                    !f[QStringLiteral("Lblpafin")].visible;
             });
             f.game->click(QStringLiteral("Imapaf"));
@@ -291,7 +286,7 @@ void FriendCallTest::timing() {
             QVERIFY(f[QStringLiteral("Lblpafin")].visible);
             for (const auto& sound : f.platform.sounds)
                 sounds.append({sound.at - start, sound.number});
-            itemsAfter = tuneItems();
+            itemsAfter = tuneItems(f);
         },
         soundOn);
     QVERIFY(stillDuringCall);
