@@ -108,7 +108,7 @@ void FiftyFiftyTest::timing() {
     GameFixture f;
     QList<QPair<int, int>> sounds;
     qint64 took = -1;
-    bool refusedWhileRunning = true;
+    bool inputOffItemsAlone = true;
     QString tuneItemsBefore, tuneItemsAfter;
     atQuestion(
         f, 2,
@@ -117,7 +117,8 @@ void FiftyFiftyTest::timing() {
             f.platform.sounds.clear();
             tuneItemsBefore = tuneItems(f);
             const qint64 start = f.platform.now();
-            f.platform.setAfterEvent([&] { refusedWhileRunning &= f.state.InputOn == 0; });
+            f.platform.setAfterEvent(
+                [&] { inputOffItemsAlone &= f.state.InputOn == 0 && tuneItems(f) == tuneItemsBefore; });
             f.game->click(QStringLiteral("Ima5050"));
             f.platform.setAfterEvent({});
             took = f.platform.now() - start;
@@ -129,7 +130,7 @@ void FiftyFiftyTest::timing() {
         soundOn);
     QCOMPARE(took, qint64(inputBackAfter));
     QTEST(sounds, "sounds");
-    QVERIFY(refusedWhileRunning);
+    QVERIFY(inputOffItemsAlone);
     QCOMPARE(tuneItemsAfter, tuneItemsBefore); // the fifty-fifty leaves the tune items alone
 }
 
