@@ -1,13 +1,13 @@
-// Whole games on the virtual clock: how long 5,000 games of a random player take,
-// and the peak memory of the process, which stays flat from one run of 5,000 to the next.
+// Whole games on the virtual clock: how long 5,000 games of a random player (who
+// also uses the lifelines) take, and the peak memory of the process, which stays
+// flat from one run of 5,000 to the next.
 #include "support/GameFixture.h"
 #include "support/ScriptedPlayer.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-
 #include <limits>
 #include <random>
+#include <sys/resource.h>
 
 using namespace zenvara;
 using namespace zenvara::test;
@@ -19,9 +19,12 @@ static void BM_FiveThousandGames(benchmark::State& bench) {
         std::mt19937 dice(7);
         player.onQuestion = [&](int) {
             const int r = int(dice() % 100);
-            return r < 88   ? ScriptedPlayer::Move::Correct
-                   : r < 96 ? ScriptedPlayer::Move::Wrong
-                            : ScriptedPlayer::Move::WalkAway;
+            return r < 82   ? ScriptedPlayer::Move::Correct
+                   : r < 90 ? ScriptedPlayer::Move::Wrong
+                   : r < 94 ? ScriptedPlayer::Move::WalkAway
+                   : r < 96 ? ScriptedPlayer::Move::FiftyFifty
+                   : r < 98 ? ScriptedPlayer::Move::CallFriend
+                            : ScriptedPlayer::Move::AskAudience;
         };
         int games = 0;
         bool newGameComing = true;

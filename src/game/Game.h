@@ -96,6 +96,15 @@ private:
     void soundOffClick();
     void tuneClick(int tune);
 
+    // The lifelines (lifelines/).
+    bool lifelineMayStart(qint16 used) const;
+    void lifelineHover(const QString& icon);
+    static bool isLifelineIcon(const QString& control);
+    void tuneCutByPathRequest();
+    void fiftyFiftyClick();
+    void friendCallClick();
+    void audiencePollClick();
+
     // The message dialog (MessageDialog.cpp).
     enum class MessageKind { Question, Notice };
     bool showMessage(const QString& caption, MessageKind kind, const QString& text);

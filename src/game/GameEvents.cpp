@@ -43,6 +43,9 @@ void Game::click(const QString& control) {
          }},
         {QStringLiteral("Imano"), [](Game& g) { g.s_.ConfirmDone = 1; }},
         {QStringLiteral("LblQuit"), [](Game& g) { g.walkAwayClick(); }},
+        {QStringLiteral("Ima5050"), [](Game& g) { g.fiftyFiftyClick(); }},
+        {QStringLiteral("Imapaf"), [](Game& g) { g.friendCallClick(); }},
+        {QStringLiteral("Imaata"), [](Game& g) { g.audiencePollClick(); }},
         {QStringLiteral("CmdYes"), [](Game& g) { g.messageButtonClick(true); }},
         {QStringLiteral("CmdNo"), [](Game& g) { g.messageButtonClick(false); }},
         {QStringLiteral("CmdOK"), [](Game& g) { g.messageButtonClick(false); }},
@@ -87,7 +90,9 @@ void Game::mouseMove(const QString& control) {
     if (const int answer = answerOf(control, "Lbl"))
         return answerHover(answer);
 
-    if (control == QLatin1String("FrmBoard2")) {
+    if (isLifelineIcon(control)) {
+        lifelineHover(control);
+    } else if (control == QLatin1String("FrmBoard2")) {
         if (s_.HoverLock != 1 && s_.ChosenAnswer == 0)
             clearAnswerHighlight(true, true);
     } else if (control == QLatin1String("Imaquest")) {

@@ -37,6 +37,10 @@ void Game::timerTick(const QString& timer) {
         platform_.stopTimer(timer);
     } else if (timer == Tmr003) {
         flashStep();
+    } else if (timer == QLatin1String("Timer1")) {
+        // The second ring of the friend call.
+        Play_Sound(110);
+        platform_.stopTimer(timer);
     } else if (timer == QLatin1String("Timer2")) {
         platform_.stopTimer(QStringLiteral("Timer3"));
         Play_Sound(107);

@@ -14,8 +14,11 @@ public:
     // A uniform number in [0, 1).
     double uniform() { return std::generate_canonical<double, 53>(engine_); }
 
-    // A random integer from 1 to n: the whole part of n times a uniform number, plus one.
-    int upTo(int n) { return static_cast<int>(n * uniform()) + 1; }
+    // A random integer from 0 to n - 1: the whole part of n times a uniform number.
+    int below(int n) { return static_cast<int>(n * uniform()); }
+
+    // A random integer from 1 to n.
+    int upTo(int n) { return below(n) + 1; }
 
 private:
     std::mt19937 engine_;

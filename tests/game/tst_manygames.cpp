@@ -3,6 +3,7 @@
 
 #include <QTest>
 #include <limits>
+#include <map>
 #include <random>
 
 using namespace zenvara;
@@ -17,6 +18,34 @@ private slots:
 };
 
 namespace {
+
+// What the lifelines leave on an open question: two wrong answers gone after
+// a fifty-fifty, a chart of 100 votes as drawn, the friend's panel only with
+// his call. (A walk-away clears the board while the question is still open.)
+QString brokenLifelineInvariant(const GameFixture& f) {
+    const GameState& s = f.state;
+    if (s.QuestionActive != 1 || s.InputOn != 1 || s.AnswerLocked == 1 || s.WalkedAway == 1 ||
+        !f[QStringLiteral("LblQuestion")].visible || f[QStringLiteral("FrmMsgbox")].visible)
+        return {};
+    const int offered = s.AnswerAOn + s.AnswerBOn + s.AnswerCOn + s.AnswerDOn;
+    const qint16 correctOffered[] = {0, s.AnswerAOn, s.AnswerBOn, s.AnswerCOn, s.AnswerDOn};
+    const int correct = s.CorrectAnswer.toInt();
+    if (offered != (s.FiftyThisQuestion == 1 ? 2 : 4) || correctOffered[correct] != 1)
+        return QStringLiteral("the answers offered do not follow the fifty-fifty");
+    const char* columns[] = {"Lblcola", "Lblcolb", "Lblcolc", "Lblcold"};
+    int shown = 0;
+    for (int answer = 1; answer <= 4; ++answer) {
+        const int count = f[QString::fromLatin1(columns[answer - 1])].count;
+        shown += count;
+        if (s.PollThisQuestion == 1 && count != s.PollVotes[answer])
+            return QStringLiteral("the chart differs from the votes");
+    }
+    if (shown != (s.PollThisQuestion == 1 ? 100 : 0))
+        return QStringLiteral("the chart does not show 100 votes exactly while the poll is up");
+    if (f[QStringLiteral("Lblpafin")].visible != (s.FriendThisQuestion == 1))
+        return QStringLiteral("the friend's panel and FriendThisQuestion disagree");
+    return {};
+}
 
 // Returns the first broken invariant, or an empty text.
 QString brokenInvariant(const GameFixture& f) {
@@ -47,7 +76,7 @@ QString brokenInvariant(const GameFixture& f) {
     if (f[QStringLiteral("FrmMsgbox")].visible &&
         f[QStringLiteral("CmdOK")].visible == f[QStringLiteral("CmdYes")].visible)
         return QStringLiteral("dialog shows both kinds of buttons");
-    return {};
+    return brokenLifelineInvariant(f);
 }
 
 } // namespace
@@ -58,11 +87,23 @@ void ManyGamesTest::fiveThousandGamesKeepTheirInvariantsOnAFlatStack() {
     ScriptedPlayer player(f);
     std::mt19937 dice(20261217);
     const auto roll = [&](int percent) { return int(dice() % 100) < percent; };
+    // How often each lifeline was used, not just clicked when spent.
+    QMap<ScriptedPlayer::Move, int> uses;
     player.onQuestion = [&](int) {
         const int r = int(dice() % 100);
-        return r < 86   ? ScriptedPlayer::Move::Correct
-               : r < 96 ? ScriptedPlayer::Move::Wrong
-                        : ScriptedPlayer::Move::WalkAway;
+        const auto move = r < 76   ? ScriptedPlayer::Move::Correct
+                          : r < 86 ? ScriptedPlayer::Move::Wrong
+                          : r < 89 ? ScriptedPlayer::Move::WalkAway
+                          : r < 93 ? ScriptedPlayer::Move::FiftyFifty
+                          : r < 97 ? ScriptedPlayer::Move::CallFriend
+                                   : ScriptedPlayer::Move::AskAudience;
+        const std::map<ScriptedPlayer::Move, qint16> spent{
+            {ScriptedPlayer::Move::FiftyFifty, f.state.FiftyUsed},
+            {ScriptedPlayer::Move::CallFriend, f.state.FriendUsed},
+            {ScriptedPlayer::Move::AskAudience, f.state.PollUsed}};
+        if (const auto it = spent.find(move); it != spent.end() && it->second == 0)
+            ++uses[move];
+        return move;
     };
     int games = 0;
     QString broken;
@@ -93,8 +134,10 @@ void ManyGamesTest::fiveThousandGamesKeepTheirInvariantsOnAFlatStack() {
             const char* items[] = {"msoff", "mson", "mconon", "mconoff", "mtr1", "mtr2"};
             f.game->click(QString::fromLatin1(items[dice() % 6]));
         }
-        if (roll(2))
-            f.game->mouseMove(QString::fromLatin1(dice() % 2 ? "Imaansb" : "FrmBoard2"));
+        if (roll(2)) {
+            const char* places[] = {"Imaansb", "FrmBoard2", "Ima5050", "Imapaf", "Imaata"};
+            f.game->mouseMove(QString::fromLatin1(places[dice() % 5]));
+        }
         return player();
     });
     f.game->Load();
@@ -102,6 +145,9 @@ void ManyGamesTest::fiveThousandGamesKeepTheirInvariantsOnAFlatStack() {
     QVERIFY2(broken.isEmpty(), qPrintable(broken));
     QCOMPARE(games, Games);
     QVERIFY(f.platform.ended());
+    for (const auto lifeline : {ScriptedPlayer::Move::FiftyFifty, ScriptedPlayer::Move::CallFriend,
+                                ScriptedPlayer::Move::AskAudience})
+        QVERIFY2(uses.value(lifeline) > 500, qPrintable(QString::number(uses.value(lifeline))));
     // Each new game starts from the same stack depth: no ended game lingers beneath it.
     QCOMPARE(stackAtFirstQuestion.size(), 1);
     QVERIFY2(f.platform.deepestWait() <= 4, qPrintable(QString::number(f.platform.deepestWait())));

@@ -63,6 +63,15 @@ bool ScriptedPlayer::answerQuestion() {
         return true;
     case Move::Wait:
         return false;
+    case Move::FiftyFifty:
+        f_.game->click(QStringLiteral("Ima5050"));
+        return true;
+    case Move::CallFriend:
+        f_.game->click(QStringLiteral("Imapaf"));
+        return true;
+    case Move::AskAudience:
+        f_.game->click(QStringLiteral("Imaata"));
+        return true;
     }
     return false;
 }

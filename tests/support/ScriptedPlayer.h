@@ -13,7 +13,9 @@ namespace zenvara::test {
 // a script. What it saw in the dialogs is kept for the test to check.
 class ScriptedPlayer {
 public:
-    enum class Move { Correct, Wrong, WalkAway, Wait };
+    // A lifeline move clicks its icon, spent or not; the question stays open
+    // and the player is asked for a move again.
+    enum class Move { Correct, Wrong, WalkAway, Wait, FiftyFifty, CallFriend, AskAudience };
 
     explicit ScriptedPlayer(GameFixture& fixture);
 

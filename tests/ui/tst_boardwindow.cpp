@@ -234,12 +234,15 @@ private slots:
                                   << "Imayon";
         QTest::newRow("bare board rests the no icon") << QPoint(330, 30) << "Imano"
                                                       << "Imanoff";
+        QTest::newRow("poll icon lights") << QPoint(96, 260) << "Imaata"
+                                          << "Imaatah";
     }
     void pointerMoveReachesGame() {
         QFETCH(QPoint, point);
         QFETCH(QString, control);
         QFETCH(QString, picture);
         f->state.InputOn = 1;
+        f->state.QuestionActive = 1;
         f->state.AnswerCOn = 1;
         for (const char* prompt : {"Imafa", "Imayes", "Imano"})
             model().setVisible(QString::fromLatin1(prompt), true);
@@ -275,6 +278,24 @@ private slots:
         QCOMPARE(int(s.ChosenAnswer), chosenAnswer);
         QCOMPARE(int(s.ConfirmDone), confirmDone);
         QCOMPARE(int(s.ConfirmYes), confirmYes);
+    }
+
+    void lifelineClickReachesGame_data() {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QList<int>>("used"); // FiftyUsed, FriendUsed, PollUsed
+        QTest::newRow("fifty-fifty") << QPoint(96, 156) << QList<int>{1, 0, 0};
+        QTest::newRow("friend") << QPoint(96, 208) << QList<int>{0, 1, 0};
+        QTest::newRow("poll") << QPoint(96, 260) << QList<int>{0, 0, 1};
+    }
+    void lifelineClickReachesGame() {
+        QFETCH(QPoint, point);
+        GameState& s = f->state;
+        s.InputOn = s.QuestionActive = s.Level = 1;
+        s.CorrectAnswer = QStringLiteral("1");
+        s.AnswerAOn = s.AnswerBOn = s.AnswerCOn = s.AnswerDOn = 1;
+        showBoard();
+        QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, onBoard(point));
+        QTEST((QList<int>{s.FiftyUsed, s.FriendUsed, s.PollUsed}), "used");
     }
 
     void pressAndReleaseOnDifferentControlsIsNoClick() {

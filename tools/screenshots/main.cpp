@@ -1,7 +1,9 @@
 // Plays one winning game on the real windows on a fast clock and saves a
 // screenshot of the whole screen at each moment worth looking at: the first
 // question, the final-answer prompt, the correct answer, a prize announcement,
-// and the won game's backdrop with the play-again question.
+// each lifeline (fifty-fifty on question 2, the friend on 3, the audience on 4)
+// with the prompt that hides the friend's and the audience's answers, and the
+// won game's backdrop with the play-again question.
 // Usage (on an X server with a window manager): zenvara_screenshots FOLDER [BANK.csv]
 // With a bank file the game plays its questions instead of the built-in ones.
 #include "game/Game.h"
@@ -11,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMap>
 #include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
@@ -50,6 +53,10 @@ int main(int argc, char* argv[]) {
         return true;
     };
 
+    const QMap<int, QString> lifelineAt{
+        {2, QStringLiteral("Ima5050")}, {3, QStringLiteral("Imapaf")}, {4, QStringLiteral("Imaata")}};
+    QSet<QString> lifelinesUsed;
+
     // Each step runs from its own event, so a handler that waits in a nested
     // loop does not hold up the next step.
     QTimer player;
@@ -66,14 +73,28 @@ int main(int argc, char* argv[]) {
                 if (shoot(QStringLiteral("5-won-backdrop-and-question")))
                     game.click(QStringLiteral("CmdNo"));
             } else if (m[QStringLiteral("Imayes")].visible) {
-                if (shoot(QStringLiteral("2-final-answer-prompt")))
+                if (shoot(QStringLiteral("2-final-answer-prompt-%1").arg(s.Level)))
                     game.click(QStringLiteral("Imayes"));
             } else if (m[QStringLiteral("Imacorrect")].visible) {
                 shoot(QStringLiteral("3-correct-answer"));
             } else if (m[QStringLiteral("LblQuestion")].fontSize == 24 && s.Level == 11) {
                 shoot(QStringLiteral("4-prize-announcement-level-10"));
-            } else if (s.QuestionActive == 1 && s.ChosenAnswer == 0) {
-                if (!shoot(QStringLiteral("1-question-%1").arg(s.Level)))
+            } else if (s.InputOn == 0 && m[QStringLiteral("Imagraph")].visible &&
+                       !m[QStringLiteral("Lblg(0)")].visible) {
+                shoot(QStringLiteral("6-audience-voting"));
+            } else if (s.QuestionActive == 1 && s.ChosenAnswer == 0 && s.InputOn == 1) {
+                const QString lifeline = lifelineAt.value(s.Level);
+                if (!lifeline.isEmpty() && !lifelinesUsed.contains(lifeline)) {
+                    if (!shoot(QStringLiteral("1-question-%1").arg(s.Level)))
+                        return;
+                    lifelinesUsed.insert(lifeline);
+                    game.mouseMove(lifeline);
+                    game.click(lifeline);
+                    return;
+                }
+                const QString shot = lifeline.isEmpty() ? QStringLiteral("1-question-%1").arg(s.Level)
+                                                        : QStringLiteral("6-after-%1").arg(lifeline);
+                if (!shoot(shot))
                     return;
                 game.mouseMove(QStringLiteral("Imaans") + QChar(u'a' + s.CorrectAnswer.toInt() - 1));
                 game.click(QStringLiteral("Imaans") + QChar(u'a' + s.CorrectAnswer.toInt() - 1));

@@ -5,6 +5,8 @@
 #include "ui/art/Catalogue.h"
 
 #include <QPainter>
+#include <QtMath>
+#include <cmath>
 
 namespace zenvara::art {
 
@@ -49,30 +51,58 @@ void paintFiftyFifty(QPainter& p, const QRectF& box, const BadgeStyle& style) {
     p.drawPath(textPath(box, QStringLiteral("50:50"), boardFont(19)));
 }
 
-// A handset lying on its back, with two small sound waves beside it.
+// A desk telephone: the handset resting on its cradle above a round dial,
+// with two small sound waves of the ring beside it.
 void paintTelephone(QPainter& p, const QRectF& box, const BadgeStyle& style) {
-    const QPointF c = box.center() + QPointF(-3, 2);
-    QPainterPath handset;
-    handset.moveTo(c + QPointF(-15, 2));
-    handset.cubicTo(c + QPointF(-13, -11), c + QPointF(13, -11), c + QPointF(15, 2));
+    const QPointF c = box.center() + QPointF(-2, 1);
     const QBrush brush = symbolBrush(box, style);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(brush, 4.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(handset);
-    p.setPen(Qt::NoPen);
+    const QColor shadow(10, 14, 60);
+
+    QPainterPath body;
+    body.moveTo(c + QPointF(-9, -5));
+    body.lineTo(c + QPointF(9, -5));
+    body.cubicTo(c + QPointF(12, -5), c + QPointF(15, 9), c + QPointF(15, 11));
+    body.quadTo(c + QPointF(15, 13), c + QPointF(12, 13));
+    body.lineTo(c + QPointF(-12, 13));
+    body.quadTo(c + QPointF(-15, 13), c + QPointF(-15, 11));
+    body.cubicTo(c + QPointF(-15, 9), c + QPointF(-12, -5), c + QPointF(-9, -5));
+    body.closeSubpath();
+    p.setPen(QPen(shadow, 1.1));
     p.setBrush(brush);
-    for (const qreal side : {-1.0, 1.0}) {
-        p.save();
-        p.translate(c + QPointF(side * 14, 4));
-        p.rotate(side * -18);
-        p.drawRoundedRect(QRectF(-5.5, -3, 11, 7), 3, 3);
-        p.restore();
+    p.drawPath(body);
+
+    // The dial: a ring of finger holes around a dark centre.
+    const QPointF dial = c + QPointF(0, 5);
+    p.setBrush(QColor(255, 255, 255, 60));
+    p.drawEllipse(dial, 5.6, 5.6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(shadow);
+    for (int hole = 0; hole < 8; ++hole) {
+        const qreal angle = qDegreesToRadians(200.0 + hole * 30.0);
+        p.drawEllipse(dial + QPointF(std::cos(angle), std::sin(angle)) * 3.7, 0.9, 0.9);
     }
+    p.drawEllipse(dial, 1.5, 1.5);
+
+    // The handset: a bar with an ear and a mouth cup at its ends.
+    QPainterPath handset;
+    handset.moveTo(c + QPointF(-17, -6));
+    handset.quadTo(c + QPointF(-17, -13), c + QPointF(-10, -13));
+    handset.lineTo(c + QPointF(10, -13));
+    handset.quadTo(c + QPointF(17, -13), c + QPointF(17, -6));
+    handset.lineTo(c + QPointF(11, -6));
+    handset.quadTo(c + QPointF(10, -9), c + QPointF(7, -9));
+    handset.lineTo(c + QPointF(-7, -9));
+    handset.quadTo(c + QPointF(-10, -9), c + QPointF(-11, -6));
+    handset.closeSubpath();
+    p.setPen(QPen(shadow, 1.1));
+    p.setBrush(brush);
+    p.drawPath(handset);
+
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(brush, 1.6, Qt::SolidLine, Qt::RoundCap));
     for (const qreal radius : {4.0, 7.5})
-        p.drawArc(QRectF(c + QPointF(15, -9) - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)),
-                  10 * 16, 70 * 16);
+        p.drawArc(QRectF(c + QPointF(17, -9) - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)), 0,
+                  80 * 16);
 }
 
 // Three heads and shoulders, the middle one in front.
@@ -113,6 +143,13 @@ void paintBadge(QPainter& p, const QSizeF& size, SymbolPainter symbol, BadgeStat
     const QRectF oval(3.5, 3.5, size.width() - 7, size.height() - 7);
     QPainterPath outline;
     outline.addEllipse(oval);
+    // Under the mouse the badge glows gold around its rim.
+    if (state == BadgeState::Lit)
+        paintGlow(p, QRectF(QPointF(0, 0), size), 2.5, [&](QPainter& g) {
+            g.setPen(QPen(colour::gold, 3));
+            g.setBrush(Qt::NoBrush);
+            g.drawEllipse(oval);
+        });
     paintGlassPanel(p, outline, style.look);
     p.setPen(QPen(faded(style.look.rim, 0.35), 0.7));
     p.setBrush(Qt::NoBrush);

@@ -4,11 +4,17 @@
 #include "ui/controls/ControlLook.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <memory>
 #include <vector>
 
 namespace zenvara {
+
+QStringList labelParagraphs(const QString& text) {
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    return text.split(lineBreak);
+}
 
 LabelControl::LabelControl(const LabelStyle& style, double defaultPoints, QWidget* parent)
     : QLabel(parent), style_(style), defaultPoints_(defaultPoints) {
@@ -57,7 +63,7 @@ void LabelControl::paintEvent(QPaintEvent*) {
     option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
     std::vector<std::unique_ptr<QTextLayout>> paragraphs;
     qreal height = 0;
-    for (const QString& paragraph : text().split(u'\n')) {
+    for (const QString& paragraph : labelParagraphs(text())) {
         auto& layout = paragraphs.emplace_back(std::make_unique<QTextLayout>(paragraph, font()));
         layout->setTextOption(option);
         layout->beginLayout();

@@ -25,6 +25,10 @@ struct LabelStyle {
     Qt::Alignment alignment = Qt::AlignCenter;
 };
 
+// The lines of a label's text as its author broke them: a CR LF pair, a CR
+// alone and an LF alone each end a line. Long lines may wrap further.
+QStringList labelParagraphs(const QString& text);
+
 // A label control: the model's text in the board's font, size and colours.
 // Its lines are set closer than the font's own line spacing, as the design's
 // label heights expect (see paintEvent). At a zoom factor the text is laid

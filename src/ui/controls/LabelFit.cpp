@@ -15,7 +15,7 @@ bool fitsLabel(const ControlView& label, const QString& text, double points) {
     option.setTextDirection(Qt::RightToLeft);
     option.setWrapMode(QTextOption::WordWrap);
     int lines = 0;
-    for (const QString& paragraph : text.split(u'\n')) {
+    for (const QString& paragraph : labelParagraphs(text)) {
         QTextLayout layout(paragraph, font);
         layout.setTextOption(option);
         layout.beginLayout();

@@ -1,0 +1,50 @@
+#include "game/lifelines/FiftyFifty.h"
+
+#include "game/AnswerControls.h"
+#include "game/Game.h"
+
+namespace zenvara {
+
+std::array<int, 2> drawAnswersToRemove(const GameState& state, Random& random) {
+    std::array<bool, 5> offered{};
+    for (int k = 1; k <= 4; ++k)
+        offered[k] = state.*Answers[k].offered == 1;
+    const int correct = state.CorrectAnswer.toInt();
+    std::array<int, 2> removed{};
+    int count = 0;
+    while (count < 2) {
+        const int r = random.upTo(4);
+        for (int k = 1; k <= 4; ++k) {
+            if (r == k && offered[k] && count < 2 && correct != k) {
+                offered[k] = false;
+                removed[count++] = k;
+            }
+        }
+    }
+    return removed;
+}
+
+void Game::fiftyFiftyClick() {
+    if (!lifelineMayStart(s_.FiftyUsed))
+        return;
+    s_.InputOn = 0;
+    s_.FiftyUsed = 1;
+    s_.FiftyThisQuestion = 1;
+    board_.setPicture(QStringLiteral("Ima5050"), QStringLiteral("Ima5050s"));
+
+    // Only the answers' texts go; their panels stay on the board.
+    for (const int answer : drawAnswersToRemove(s_, random_)) {
+        s_.*Answers[answer].offered = 0;
+        board_.setVisible(labelOf(answer), false);
+    }
+
+    if (s_.SoundOn == 1) {
+        Play_Sound(101);
+        if (!pause(QStringLiteral("Tmr001"), 1400))
+            return;
+        tuneCutByPathRequest();
+    }
+    s_.InputOn = 1;
+}
+
+} // namespace zenvara

@@ -1,0 +1,43 @@
+#include "game/lifelines/Lifelines.h"
+
+#include "game/Game.h"
+
+namespace zenvara {
+
+// A lifeline starts only while a question waits for its answer, no other
+// lifeline runs, the final-answer prompt is down and it is not spent yet.
+bool Game::lifelineMayStart(qint16 used) const {
+    return s_.InputOn != 0 && s_.QuestionActive != 0 && s_.AnswerLocked != 1 && used != 1;
+}
+
+// The pointer over a lifeline icon lights it, unless it is spent, and puts
+// the other two back to their resting or spent pictures.
+void Game::lifelineHover(const QString& icon) {
+    if (s_.QuestionActive == 0 || s_.InputOn == 0 || s_.AnswerLocked == 1)
+        return;
+    for (const LifelineIcon& lifeline : LifelineIcons) {
+        const QString name = QString::fromLatin1(lifeline.icon);
+        const qint16 used = s_.*lifeline.used;
+        if (name != icon)
+            board_.setPicture(name, used != 0 ? name + u's' : name);
+        else if (used != 1)
+            board_.setPicture(name, name + u'h');
+    }
+}
+
+bool Game::isLifelineIcon(const QString& control) {
+    for (const LifelineIcon& lifeline : LifelineIcons)
+        if (control == QLatin1String(lifeline.icon))
+            return true;
+    return false;
+}
+
+// The end of a lifeline's sound: the question's tune is requested again and
+// the request by the (empty) sound path cuts it at once, so the board stays
+// quiet until the next question or the next tick of a tune repeat timer.
+void Game::tuneCutByPathRequest() {
+    playTune();
+    platform_.playSoundPath(s_.SoundPath);
+}
+
+} // namespace zenvara
