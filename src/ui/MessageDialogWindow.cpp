@@ -6,6 +6,7 @@
 #include "game/GameState.h"
 #include "ui/ModelBinding.h"
 #include "ui/WindowPlacement.h"
+#include "ui/controls/CommandButton.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/LabelControl.h"
 #include "ui/controls/PictureControl.h"
@@ -20,12 +21,6 @@ namespace {
 const QString Dialog = QStringLiteral("FrmMsgbox");
 
 constexpr double DialogFontPoints = 8.25;
-
-// The frame's extra size over the content, once the window system has told;
-// until then the board's, whose frame has the same kind of border.
-QSize frameExtra(const QWidget& window) {
-    return window.frameGeometry().size() - window.size();
-}
 
 } // namespace
 
@@ -67,26 +62,13 @@ MessageDialogWindow::MessageDialogWindow(const BoardModel& model, Game& game, co
 }
 
 QPushButton* MessageDialogWindow::addButton(const QString& name) {
-    auto* button = new QPushButton(this);
-    button->setObjectName(name);
-    button->setFont(boardFont(DialogFontPoints));
-    binding_->bind(name, [button](const ControlView& view) {
-        placeControl(*button, view);
-        button->setText(view.text);
-        QPalette colours = button->palette();
-        colours.setColor(QPalette::Button, windowsColour(view.backColor));
-        colours.setColor(QPalette::ButtonText, windowsColour(view.foreColor));
-        button->setPalette(colours);
-    });
-    connect(button, &QPushButton::clicked, this, [this, name] { game_.click(name); });
-    return button;
+    return makeCommandButton(name, DialogFontPoints, *binding_, game_, this);
 }
 
 // Centred on the board's frame, also while the board is hidden; the
 // placement rule works in twips on the frames.
 void MessageDialogWindow::open() {
-    const QSize extra = frameExtra(*this).isNull() ? frameExtra(board_) : frameExtra(*this);
-    const QSizeF frameTwips = QSizeF(size() + extra) * TwipsPerPixel;
+    const QSizeF frameTwips = QSizeF(size() + frameExtra(*this, board_)) * TwipsPerPixel;
     const QPointF place = messageDialogPlace(frameInTwips(board_), frameTwips, state_.Level);
     move(qRound(place.x() / TwipsPerPixel), qRound(place.y() / TwipsPerPixel));
     show();

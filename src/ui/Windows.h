@@ -8,13 +8,16 @@ class BackdropWindow;
 class BoardModel;
 class BoardWindow;
 class Game;
+class InfoDialogWindow;
 class MessageDialogWindow;
 class PictureStore;
+class Reflection;
 struct GameState;
 
-// The game's three windows, made together and kept for the program's life:
-// the board, the backdrop and the message dialog over the board. Each one
-// follows the model from the start, so they appear when the game shows them.
+// The game's windows, made together and kept for the program's life: the
+// board, the backdrop and the two dialogs over the board. Each one follows
+// the model from the start, so they appear when the game shows them. The
+// reflection below the board runs once it is started.
 class GameWindows {
 public:
     GameWindows(const BoardModel& model, Game& game, const GameState& state, const PictureStore& pictures);
@@ -23,11 +26,15 @@ public:
     BoardWindow& board() { return *board_; }
     BackdropWindow& backdrop() { return *backdrop_; }
     MessageDialogWindow& messageDialog() { return *messageDialog_; }
+    InfoDialogWindow& infoDialog() { return *infoDialog_; }
+    Reflection& reflection() { return *reflection_; }
 
 private:
     std::unique_ptr<BackdropWindow> backdrop_;
     std::unique_ptr<BoardWindow> board_;
     MessageDialogWindow* messageDialog_; // owned by the board
+    InfoDialogWindow* infoDialog_;       // owned by the board
+    std::unique_ptr<Reflection> reflection_;
 };
 
 } // namespace zenvara

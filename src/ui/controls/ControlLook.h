@@ -19,6 +19,7 @@ constexpr int TwipsPerPixel = 15;
 // The control's place and size in logical pixels, each value rounded on its own.
 QRect pixelRect(const ControlView& view);
 
+// A 0x00BBGGRR value, or a system colour such as the window frame's (0x80000006).
 QColor windowsColour(quint32 bgr);
 
 // The board's font (bold) at a Windows point size.

@@ -27,7 +27,6 @@ LabelControl::LabelControl(const LabelStyle& style, double defaultPoints, QWidge
     setTextFormat(Qt::PlainText);
     setAlignment(style.alignment);
     setWordWrap(style.wordWrap);
-    setAutoFillBackground(style.opaque);
     if (style.framed)
         setFrameStyle(QFrame::Box | QFrame::Plain);
 }
@@ -36,9 +35,11 @@ void LabelControl::apply(const ControlView& view) {
     placeControl(*this, view);
     setText(view.text);
     setFont(boardFont(view.fontSize > 0 ? view.fontSize : defaultPoints_));
+    const bool opaque = style_.opaque || view.opaque;
+    setAutoFillBackground(opaque);
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, windowsColour(view.foreColor));
-    if (style_.opaque)
+    if (opaque)
         colours.setColor(QPalette::Window, windowsColour(view.backColor));
     setPalette(colours);
     if (style_.sizedToText)
