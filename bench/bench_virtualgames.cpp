@@ -4,10 +4,9 @@
 #include "support/ScriptedPlayer.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-
 #include <limits>
 #include <random>
+#include <sys/resource.h>
 
 using namespace zenvara;
 using namespace zenvara::test;

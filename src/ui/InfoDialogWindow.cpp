@@ -34,13 +34,12 @@ InfoDialogWindow::InfoDialogWindow(const BoardModel& model, Game& game, QWidget&
     addPageText();
     addLine();
     addPageNumber();
-    QPushButton* next = makeCommandButton(QStringLiteral("CmdNext"), DialogFontPoints, *binding_, game, this);
-    QPushButton* previous =
-        makeCommandButton(QStringLiteral("CmdPre"), DialogFontPoints, *binding_, game, this);
     // The captions' arrows point outwards, away from each other, as the
     // buttons stand: previous on the left, next on the right.
-    next->setLayoutDirection(Qt::LeftToRight);
-    previous->setLayoutDirection(Qt::LeftToRight);
+    QPushButton* next = makeCommandButton(QStringLiteral("CmdNext"), DialogFontPoints, *binding_, game, this,
+                                          Qt::LeftToRight);
+    QPushButton* previous =
+        makeCommandButton(QStringLiteral("CmdPre"), DialogFontPoints, *binding_, game, this, Qt::LeftToRight);
     setTabOrder(next, previous);
 
     binding_->bind(Dialog, [this](const ControlView& view) {

@@ -125,8 +125,9 @@ private slots:
             QCOMPARE(shown->palette().color(QPalette::Button), QColor(255, 255, 0));
             QCOMPARE(shown->focusPolicy(), Qt::StrongFocus);
         }
-        QCOMPARE(button(QStringLiteral("CmdPre"))->text(), QStringLiteral("<  &السابق"));
-        QCOMPARE(button(QStringLiteral("CmdNext"))->text(), QStringLiteral("&التالي  >"));
+        // Each caption as a left-to-right isolate, so its arrow points outwards.
+        QCOMPARE(button(QStringLiteral("CmdPre"))->text(), QStringLiteral("\u2066<  &السابق\u2069"));
+        QCOMPARE(button(QStringLiteral("CmdNext"))->text(), QStringLiteral("\u2066&التالي  >\u2069"));
         auto* number = dialog().findChild<QLabel*>(QStringLiteral("Lblno"));
         QVERIFY(number->autoFillBackground());
         QCOMPARE(number->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
@@ -162,12 +163,12 @@ private slots:
         openFromMenu([&] {
             // A pressed access key animates the click: it lands a moment later.
             pressAlt(QChar(0x0627));
-            QTest::qWaitFor([&] { return pageBox() != QLatin1String("1"); }, 1000);
-            seen.append(pageBox());
+            const bool turned = QTest::qWaitFor([&] { return pageBox() != QLatin1String("1"); }, 1000);
+            seen.append(turned ? pageBox() : QStringLiteral("not pressed"));
             QTest::mouseClick(button(QStringLiteral("CmdNext")), Qt::LeftButton);
             pressAlt(QChar(0x0627));
-            QTest::qWaitFor([&] { return pageBox() != QLatin1String("3"); }, 1000);
-            seen.append(pageBox());
+            const bool turnedBack = QTest::qWaitFor([&] { return pageBox() != QLatin1String("3"); }, 1000);
+            seen.append(turnedBack ? pageBox() : QStringLiteral("not pressed"));
         });
         QCOMPARE(seen, QStringList({"2", "2"}));
     }

@@ -10,13 +10,14 @@
 namespace zenvara {
 
 QPushButton* makeCommandButton(const QString& name, double fontPoints, ModelBinding& binding, Game& game,
-                               QWidget* parent) {
+                               QWidget* parent, Qt::LayoutDirection captionDirection) {
     auto* button = new QPushButton(parent);
     button->setObjectName(name);
     button->setFont(boardFont(fontPoints));
-    binding.bind(name, [button](const ControlView& view) {
+    binding.bind(name, [button, captionDirection](const ControlView& view) {
         placeControl(*button, view);
-        button->setText(view.text);
+        // A left-to-right isolate: the style draws captions in the window's direction.
+        button->setText(captionDirection == Qt::LeftToRight ? u'\u2066' + view.text + u'\u2069' : view.text);
         QPalette colours = button->palette();
         colours.setColor(QPalette::Button, windowsColour(view.backColor));
         colours.setColor(QPalette::ButtonText, windowsColour(view.foreColor));

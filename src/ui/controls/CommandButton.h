@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 class QPushButton;
 class QWidget;
@@ -12,8 +13,10 @@ class ModelBinding;
 
 // A dialog's command button: the model's place, caption (an ampersand marks
 // its access key) and colours in the board's font; a click is a click on that
-// control for the game.
+// control for the game. A caption set left to right keeps that reading order
+// in a right-to-left window, so an arrow in it points the way it is written.
 QPushButton* makeCommandButton(const QString& name, double fontPoints, ModelBinding& binding, Game& game,
-                               QWidget* parent);
+                               QWidget* parent,
+                               Qt::LayoutDirection captionDirection = Qt::LayoutDirectionAuto);
 
 } // namespace zenvara
