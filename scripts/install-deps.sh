@@ -7,6 +7,7 @@ packages=(
     fonts-dejavu-core
     xvfb xauth x11-utils xdotool openbox imagemagick xcompmgr
     pulseaudio pulseaudio-utils sox
+    dpkg-dev file desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -10,17 +10,6 @@
 
 namespace zenvara {
 
-namespace {
-
-// The design's labels are as high as the Windows fonts' lines of about 1.2 em
-// (11 px at 8.25 pt in a 13 px line). The board font's own line spacing is
-// 1.76 em, room for stacked vowel marks that the game's texts do not use; with
-// it the three lines of the walk-away question would not fit their label. So
-// lines are set 1.2 em apart.
-constexpr qreal LinePitch = 1.2;
-
-} // namespace
-
 LabelControl::LabelControl(const LabelStyle& style, double defaultPoints, QWidget* parent)
     : QLabel(parent), style_(style), defaultPoints_(defaultPoints) {
     // Question texts come from data files; never read them as rich text.
@@ -57,7 +46,7 @@ void LabelControl::paintEvent(QPaintEvent*) {
         return;
     const QRectF area = contentsRect();
     const QFontMetricsF metrics(font());
-    const qreal pitch = font().pixelSize() * LinePitch;
+    const qreal pitch = font().pixelSize() * LabelLinePitch;
     const qreal baseline = pitch * metrics.ascent() / (metrics.ascent() + metrics.descent());
 
     QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
