@@ -86,7 +86,7 @@ void designBoard(BoardModel& m) {
               label(percentLefts[i], 1300, 400, 230, Colour::White, Colour::Black));
 
     m.add(QStringLiteral("ImaWW"), picture(7990, 6550, 750, 435, QString()));
-    m.add(QStringLiteral("Label4"), label(7920, 6480, 855, 495, 0, 0));
+    m.add(QStringLiteral("Label4"), label(7920, 6480, 855, 495, 0, Colour::WindowFrame));
 
     // Credit labels: sized to their text, so only their places are fixed.
     const struct {
@@ -151,6 +151,24 @@ void designMessageDialog(BoardModel& m) {
     }
 }
 
+void designInfoDialog(BoardModel& m) {
+    ControlView dialog = label(0, 0, 4380, 5025, Colour::Black, 0, false);
+    dialog.text = QStringLiteral(" معلومات عن البرنامج");
+    m.add(QStringLiteral("FrmHelp"), dialog);
+    m.add(QStringLiteral("LblInfo"), label(120, 120, 4095, 4215, Colour::Black, 0));
+    m.add(QStringLiteral("Line1"), label(0, 4440, 4560, 0, Colour::Black, 0));
+    ControlView page = label(120, 4580, 375, 350, Colour::Black, Colour::Grey);
+    page.opaque = true;
+    page.fontSize = 12;
+    m.add(QStringLiteral("Lblno"), page);
+    ControlView previous = label(960, 4560, 975, 375, Colour::Black, Colour::Yellow);
+    previous.text = QStringLiteral("<  &السابق");
+    m.add(QStringLiteral("CmdPre"), previous);
+    ControlView next = label(2280, 4560, 975, 375, Colour::Black, Colour::Yellow);
+    next.text = QStringLiteral("&التالي  >");
+    m.add(QStringLiteral("CmdNext"), next);
+}
+
 } // namespace
 
 void designForms(BoardModel& model) {
@@ -158,6 +176,7 @@ void designForms(BoardModel& model) {
     designMenus(model);
     designBackdrop(model);
     designMessageDialog(model);
+    designInfoDialog(model);
 }
 
 } // namespace zenvara

@@ -16,10 +16,13 @@ constexpr quint32 Red = 0x0000FF;
 constexpr quint32 Blue = 0xFF0000;
 constexpr quint32 DarkBlue = 0x800000;
 constexpr quint32 Cyan = 0xFFFF00;
+constexpr quint32 Grey = 0xC0C0C0;
+// Not a colour but the system's window-frame colour, whatever it is.
+constexpr quint32 WindowFrame = 0x80000006;
 } // namespace Colour
 
 // Registers every window and control of the game with its look as designed:
-// the board, the backdrop and the message dialog, their menus included. The
+// the board, the backdrop and the two dialogs, the board's menus included. The
 // board's load step then changes what it must.
 void designForms(BoardModel& model);
 

@@ -64,6 +64,9 @@ void BoardModel::setTop(const QString& name, int twips) {
 void BoardModel::setCount(const QString& name, int count) {
     assign(name, &ControlView::count, count);
 }
+void BoardModel::setOpaque(const QString& name, bool opaque) {
+    assign(name, &ControlView::opaque, opaque);
+}
 
 void BoardModel::setSize(const QString& name, int widthTwips, int heightTwips) {
     ControlView& view = at(name);

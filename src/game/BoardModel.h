@@ -21,7 +21,8 @@ struct ControlView {
     int top = 0;
     int width = 0;
     int height = 0;
-    int count = 0; // poll columns: how many slices are shown, from the bottom
+    int count = 0;       // poll columns: how many slices are shown, from the bottom
+    bool opaque = false; // a label paints its back colour
 };
 
 // The board model: for every control of every window, by its control name,
@@ -49,6 +50,7 @@ public:
     void setTop(const QString& name, int twips);
     void setSize(const QString& name, int widthTwips, int heightTwips);
     void setCount(const QString& name, int count);
+    void setOpaque(const QString& name, bool opaque);
 
     static QString indexed(const QString& array, int index);
 

@@ -11,7 +11,7 @@
 namespace zenvara {
 
 // The board's procedures and event handlers: the load step, the game loop and
-// every handler of the board and the message dialog. It reads and writes the
+// every handler of the board and the two dialogs. It reads and writes the
 // game record, shows everything through the board model and reaches the
 // outside world only through the platform.
 class Game {
@@ -31,6 +31,8 @@ public:
     void keyClick(const QString& control);
     // A window asks to close through the window manager.
     void closeRequested(const QString& form);
+    // A window has become the active window.
+    void activated(const QString& form);
 
     bool programEnded() const { return unwind_ == Unwind::Exit; }
 
@@ -109,6 +111,16 @@ private:
     enum class MessageKind { Question, Notice };
     bool showMessage(const QString& caption, MessageKind kind, const QString& text);
     void messageButtonClick(bool yes);
+
+    // The information dialog (InfoDialog.cpp).
+    void infoMenuClick();
+    void infoActivate();
+    void Display_Help();
+    void infoNextClick();
+    void infoPreviousClick();
+
+    // The hot spot that starts the reflection below the board (ReflectionSpot.cpp).
+    void reflectionSpotClick();
 
     GameState& s_;
     BoardModel& board_;

@@ -2,6 +2,8 @@
 #include "game/Game.h"
 
 #include <QHash>
+#include <algorithm>
+#include <initializer_list>
 
 namespace zenvara {
 
@@ -14,17 +16,27 @@ int answerOf(const QString& control, const char* prefix) {
     return answer >= 1 && answer <= 4 ? answer : 0;
 }
 
-bool isMessageButton(const QString& control) {
-    return control == QLatin1String("CmdYes") || control == QLatin1String("CmdNo") ||
-           control == QLatin1String("CmdOK");
-}
+// The modal dialogs and their buttons.
+const struct {
+    const char* dialog;
+    std::initializer_list<const char*> buttons;
+} ModalDialogs[] = {
+    {"FrmMsgbox", {"CmdYes", "CmdNo", "CmdOK"}},
+    {"FrmHelp", {"CmdPre", "CmdNext"}},
+};
 
 } // namespace
 
-// While the message dialog is up it is modal: the other windows take no input.
+// While a dialog is up it is modal: the other windows take no input.
 bool Game::takesInput(const QString& control) const {
-    return unwind_ == Unwind::None &&
-           (isMessageButton(control) || !board_[QStringLiteral("FrmMsgbox")].visible);
+    if (unwind_ != Unwind::None)
+        return false;
+    for (const auto& modal : ModalDialogs) {
+        if (board_[QLatin1String(modal.dialog)].visible)
+            return std::any_of(modal.buttons.begin(), modal.buttons.end(),
+                               [&](const char* button) { return control == QLatin1String(button); });
+    }
+    return true;
 }
 
 void Game::click(const QString& control) {
@@ -50,6 +62,10 @@ void Game::click(const QString& control) {
         {QStringLiteral("CmdNo"), [](Game& g) { g.messageButtonClick(false); }},
         {QStringLiteral("CmdOK"), [](Game& g) { g.messageButtonClick(false); }},
         {QStringLiteral("mexit"), [](Game& g) { g.exitCommand(); }},
+        {QStringLiteral("minfo"), [](Game& g) { g.infoMenuClick(); }},
+        {QStringLiteral("CmdNext"), [](Game& g) { g.infoNextClick(); }},
+        {QStringLiteral("CmdPre"), [](Game& g) { g.infoPreviousClick(); }},
+        {QStringLiteral("Label4"), [](Game& g) { g.reflectionSpotClick(); }},
         {QStringLiteral("mconon"),
          [](Game& g) {
              g.s_.ConfirmOn = 1;
@@ -117,10 +133,16 @@ void Game::mouseMove(const QString& control) {
 }
 
 // The board refuses every close; the message dialog closed without a button
-// leaves MsgResult at the 0 its caller set, which every caller takes as No.
+// leaves MsgResult at the 0 its caller set, which every caller takes as No;
+// the information dialog's close box returns to the board.
 void Game::closeRequested(const QString& form) {
-    if (form == QLatin1String("FrmMsgbox"))
+    if (form == QLatin1String("FrmMsgbox") || form == QLatin1String("FrmHelp"))
         board_.setVisible(form, false);
+}
+
+void Game::activated(const QString& form) {
+    if (form == QLatin1String("FrmHelp") && board_[form].visible)
+        infoActivate();
 }
 
 } // namespace zenvara

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "game/effects/ReflectionError.h"
+
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace zenvara {
 
 // Everything the game needs from outside itself: waiting, timers, sound, the
-// standard message box, the program's folder and the end of the program. The
+// standard message box, the reflection effect, the program's folder and the
+// end of the program. The
 // real program provides it with Qt; tests provide a virtual clock.
 class Platform {
 public:
@@ -35,6 +39,10 @@ public:
 
     // The seed of the game's random generator, taken from the time of day.
     virtual quint32 randomSeed() = 0;
+
+    // Starts the rippling reflection of the board below its window; says why
+    // when it cannot.
+    virtual std::optional<ReflectionError> attachReflection() = 0;
 
     // The folder that holds the program, without a trailing separator.
     virtual QString programFolder() = 0;

@@ -22,12 +22,6 @@ const QString Dialog = QStringLiteral("FrmMsgbox");
 
 constexpr double DialogFontPoints = 8.25;
 
-// The frame's extra size over the content, once the window system has told;
-// until then the board's, whose frame has the same kind of border.
-QSize frameExtra(const QWidget& window) {
-    return window.frameGeometry().size() - window.size();
-}
-
 } // namespace
 
 MessageDialogWindow::MessageDialogWindow(const BoardModel& model, Game& game, const GameState& state,
@@ -104,8 +98,7 @@ void MessageDialogWindow::open() {
 // Centred on the board's frame, also while the board is hidden; the
 // placement rule works in twips on the frames.
 void MessageDialogWindow::place() {
-    const QSize extra = frameExtra(*this).isNull() ? frameExtra(board_) : frameExtra(*this);
-    const QSizeF frameTwips = QSizeF(size() + extra) * TwipsPerPixel;
+    const QSizeF frameTwips = QSizeF(size() + frameExtra(*this, board_)) * TwipsPerPixel;
     const QPointF place = messageDialogPlace(frameInTwips(board_), frameTwips, state_.Level);
     move(qRound(place.x() / TwipsPerPixel), qRound(place.y() / TwipsPerPixel));
 }

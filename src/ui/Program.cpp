@@ -3,9 +3,11 @@
 #include "game/BoardDesign.h"
 #include "game/Game.h"
 #include "game/sound/SoundPlayer.h"
+#include "ui/BoardWindow.h"
 #include "ui/PictureStore.h"
 #include "ui/QtAudioOutput.h"
 #include "ui/QtPlatform.h"
+#include "ui/Reflection.h"
 #include "ui/Windows.h"
 
 namespace zenvara {
@@ -17,6 +19,8 @@ Program::Program(QuestionSource questions)
     game_ = std::make_unique<Game>(state_, model_, *platform_, std::move(questions));
     pictures_ = std::make_unique<PictureStore>();
     windows_ = std::make_unique<GameWindows>(model_, *game_, state_, *pictures_);
+    platform_->setReflectionStarter(
+        [windows = windows_.get()] { return windows->reflection().Attach(&windows->board()); });
 }
 
 Program::~Program() = default;

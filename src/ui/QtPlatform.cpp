@@ -62,11 +62,16 @@ void QtPlatform::playSoundPath(const QString&) {
 
 int QtPlatform::standardMessageBox(const QString& text, const QString& caption, int style) {
     constexpr int StopIcon = 16;
-    QMessageBox box(style == StopIcon ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text,
-                    QMessageBox::Ok);
+    // A label breaks lines at LF; CR LF is one break.
+    QMessageBox box(style == StopIcon ? QMessageBox::Critical : QMessageBox::NoIcon, caption,
+                    QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")), QMessageBox::Ok);
     box.setLayoutDirection(Qt::RightToLeft);
     box.exec();
     return 1; // the result of the OK button
+}
+
+std::optional<ReflectionError> QtPlatform::attachReflection() {
+    return reflectionStarter_ ? reflectionStarter_() : ReflectionError::couldNotCreateWindow();
 }
 
 quint32 QtPlatform::randomSeed() {

@@ -27,6 +27,7 @@ public:
     void playSound(int number) override;
     void playSoundPath(const QString& name) override;
     int standardMessageBox(const QString& text, const QString& caption, int style) override;
+    std::optional<ReflectionError> attachReflection() override;
     quint32 randomSeed() override;
     QString programFolder() override;
     void endProgram() override;
@@ -39,11 +40,16 @@ public:
     void setProgramFolderForTests(const QString& folder) { programFolder_ = folder; }
     bool ended() const { return ended_; }
 
+    // What starts the reflection; the windows provide it once they exist.
+    using ReflectionStarter = std::function<std::optional<ReflectionError>()>;
+    void setReflectionStarter(ReflectionStarter start) { reflectionStarter_ = std::move(start); }
+
 private:
     QTimer* timer(const QString& name);
 
     SoundPlayer& sound_;
     TimerHandler timerHandler_;
+    ReflectionStarter reflectionStarter_;
     QHash<QString, QTimer*> timers_;
     double timeScale_ = 1.0;
     bool endsProcess_ = true;

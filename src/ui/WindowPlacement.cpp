@@ -13,6 +13,11 @@ void centreOnScreen(QWidget& window) {
     window.move(frame.topLeft());
 }
 
+QSize frameExtra(const QWidget& window, const QWidget& standIn) {
+    const QSize extra = window.frameGeometry().size() - window.size();
+    return extra.isNull() ? standIn.frameGeometry().size() - standIn.size() : extra;
+}
+
 QRectF frameInTwips(const QWidget& window) {
     const QRect frame = window.frameGeometry();
     return {QPointF(frame.topLeft()) * TwipsPerPixel, QSizeF(frame.size()) * TwipsPerPixel};

@@ -3,7 +3,9 @@
 #include "ui/BackdropWindow.h"
 #include "ui/BoardWindow.h"
 #include "ui/DialogKeys.h"
+#include "ui/InfoDialogWindow.h"
 #include "ui/MessageDialogWindow.h"
+#include "ui/Reflection.h"
 #include "ui/Zoom.h"
 #include "ui/ZoomKeys.h"
 #include "ui/access/ControlAccessible.h"
@@ -18,7 +20,8 @@ GameWindows::GameWindows(const BoardModel& model, Game& game, const GameState& s
       zoomKeys_(std::make_unique<ZoomKeys>(*zoom_)),
       backdrop_(std::make_unique<BackdropWindow>(model, game, pictures, *zoom_)),
       board_(std::make_unique<BoardWindow>(model, game, pictures, *zoom_)),
-      messageDialog_(new MessageDialogWindow(model, game, state, pictures, *board_, *zoom_)) {
+      messageDialog_(new MessageDialogWindow(model, game, state, pictures, *board_, *zoom_)),
+      infoDialog_(new InfoDialogWindow(model, game, *board_)), reflection_(std::make_unique<Reflection>()) {
     installControlAccessibility();
     QCoreApplication::instance()->installEventFilter(dialogKeys_.get());
     QCoreApplication::instance()->installEventFilter(zoomKeys_.get());

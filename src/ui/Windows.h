@@ -9,17 +9,20 @@ class BoardModel;
 class BoardWindow;
 class DialogKeys;
 class Game;
+class InfoDialogWindow;
 class MessageDialogWindow;
 class PictureStore;
+class Reflection;
 class Zoom;
 class ZoomKeys;
 struct GameState;
 
-// The game's three windows, made together and kept for the program's life:
-// the board, the backdrop and the message dialog over the board. Each one
-// follows the model from the start, so they appear when the game shows them.
-// They share one zoom factor and the keys of the dialogs and of the zoom,
-// and their painted controls speak to screen readers.
+// The game's windows, made together and kept for the program's life: the
+// board, the backdrop and the two dialogs over the board. Each one follows
+// the model from the start, so they appear when the game shows them. They
+// share one zoom factor and the keys of the dialogs and of the zoom, and
+// their painted controls speak to screen readers. The reflection below the
+// board runs once it is started.
 class GameWindows {
 public:
     GameWindows(const BoardModel& model, Game& game, const GameState& state, const PictureStore& pictures);
@@ -29,6 +32,8 @@ public:
     BackdropWindow& backdrop() { return *backdrop_; }
     MessageDialogWindow& messageDialog() { return *messageDialog_; }
     Zoom& zoom() { return *zoom_; }
+    InfoDialogWindow& infoDialog() { return *infoDialog_; }
+    Reflection& reflection() { return *reflection_; }
 
 private:
     std::unique_ptr<Zoom> zoom_;
@@ -37,6 +42,8 @@ private:
     std::unique_ptr<BackdropWindow> backdrop_;
     std::unique_ptr<BoardWindow> board_;
     MessageDialogWindow* messageDialog_; // owned by the board
+    InfoDialogWindow* infoDialog_;       // owned by the board
+    std::unique_ptr<Reflection> reflection_;
 };
 
 } // namespace zenvara

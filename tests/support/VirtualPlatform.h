@@ -45,6 +45,9 @@ public:
     QList<SoundRequest> sounds;
     QList<MessageBox> messageBoxes;
     int messageBoxResult = 1;
+    // What starting the reflection gives, and how often it was asked for.
+    std::optional<ReflectionError> reflectionError;
+    int reflectionAttaches = 0;
     quint32 seed = 4242;
     QString folder;
 
@@ -55,6 +58,10 @@ public:
     void playSound(int number) override { sounds.append({now_, number}); }
     void playSoundPath(const QString&) override { sounds.append({now_, 0}); }
     int standardMessageBox(const QString& text, const QString& caption, int style) override;
+    std::optional<ReflectionError> attachReflection() override {
+        ++reflectionAttaches;
+        return reflectionError;
+    }
     quint32 randomSeed() override { return seed; }
     QString programFolder() override { return folder; }
     void endProgram() override { ended_ = true; }

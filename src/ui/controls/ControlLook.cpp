@@ -3,6 +3,8 @@
 #include "game/BoardModel.h"
 #include "ui/Fonts.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <QWidget>
 
 namespace zenvara {
@@ -26,6 +28,9 @@ QRect pixelRect(const ControlView& view, double zoom) {
 }
 
 QColor windowsColour(quint32 bgr) {
+    // The high bit marks a colour of the system's: here the window frame, drawn in the palette's shadow.
+    if (bgr & 0x80000000)
+        return QGuiApplication::palette().color(QPalette::Shadow);
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 

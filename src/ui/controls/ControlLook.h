@@ -20,6 +20,7 @@ constexpr int TwipsPerPixel = 15;
 // each value rounded on its own.
 QRect pixelRect(const ControlView& view, double zoom = 1.0);
 
+// A 0x00BBGGRR value, or a system colour such as the window frame's (0x80000006).
 QColor windowsColour(quint32 bgr);
 
 // The board's font (bold) at a Windows point size.

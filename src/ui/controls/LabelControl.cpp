@@ -22,7 +22,6 @@ LabelControl::LabelControl(const LabelStyle& style, double defaultPoints, QWidge
     setTextFormat(Qt::PlainText);
     setAlignment(style.alignment);
     setWordWrap(style.wordWrap);
-    setAutoFillBackground(style.opaque);
     if (style.framed)
         setFrameStyle(QFrame::Box | QFrame::Plain);
 }
@@ -34,9 +33,11 @@ void LabelControl::apply(const ControlView& view, double zoom) {
         setLineWidth(qRound(zoom));
     setText(view.text);
     setFont(boardFont(view.fontSize > 0 ? view.fontSize : defaultPoints_));
+    const bool opaque = style_.opaque || view.opaque;
+    setAutoFillBackground(opaque);
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, windowsColour(view.foreColor));
-    if (style_.opaque)
+    if (opaque)
         colours.setColor(QPalette::Window, windowsColour(view.backColor));
     setPalette(colours);
     if (style_.sizedToText)

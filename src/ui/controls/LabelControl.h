@@ -15,7 +15,8 @@ constexpr qreal LabelLinePitch = 1.2;
 
 // How a label is drawn; the model does not say, the board's design does.
 struct LabelStyle {
-    // Most labels are transparent: their back colour is never painted.
+    // Most labels are transparent: their back colour is never painted, unless
+    // the model makes them opaque.
     bool opaque = false;
     // A one-pixel frame in the text colour.
     bool framed = false;

@@ -307,7 +307,7 @@ void FriendCallTest::ringingWaitSpansItsRange() {
     QList<qint64> waits;
     for (int seconds = 1; seconds <= 60; ++seconds) {
         GameFixture f;
-        f.platform.seconds = seconds * 997;
+        f.platform.seed = seconds * 997;
         atQuestion(f, 1, [&] {
             const qint64 start = f.platform.now();
             f.game->click(QStringLiteral("Imapaf"));

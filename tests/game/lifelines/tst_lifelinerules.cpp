@@ -286,7 +286,7 @@ namespace {
 // three on question 12, seeded from the given time of day.
 QStringList drawsOfAGame(int seconds) {
     GameFixture f;
-    f.platform.seconds = seconds;
+    f.platform.seed = seconds;
     QStringList draws;
     atQuestion(f, 12, [&] {
         for (const char* icon : {"Ima5050", "Imaata", "Imapaf"})

@@ -1,0 +1,30 @@
+#include "game/BoardDesign.h"
+#include "game/Game.h"
+
+namespace zenvara {
+
+namespace {
+
+const QString Spot = QStringLiteral("Label4");
+
+} // namespace
+
+// The hidden spot shows itself as a small box and starts the reflection of
+// the board. Once the reflection runs the spot is disabled, so it cannot be
+// started twice; when it cannot run the player is told why and may try again.
+void Game::reflectionSpotClick() {
+    if (!board_[Spot].enabled)
+        return;
+    board_.setOpaque(Spot, true);
+    board_.setBackColor(Spot, Colour::WindowFrame);
+    if (const std::optional<ReflectionError> error = platform_.attachReflection()) {
+        constexpr int OkOnly = 0;
+        platform_.standardMessageBox(QStringLiteral("لا نستطيع عمل انعكاس") + QStringLiteral("\r\n") +
+                                         error->description,
+                                     QStringLiteral("Zenvara"), OkOnly);
+        return;
+    }
+    board_.setEnabled(Spot, false);
+}
+
+} // namespace zenvara

@@ -1,0 +1,112 @@
+#include "ui/InfoDialogWindow.h"
+
+#include "game/BoardModel.h"
+#include "game/Game.h"
+#include "ui/ModelBinding.h"
+#include "ui/WindowPlacement.h"
+#include "ui/controls/CommandButton.h"
+#include "ui/controls/ControlLook.h"
+#include "ui/controls/LabelControl.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QPushButton>
+#include <QScreen>
+
+namespace zenvara {
+
+namespace {
+
+const QString Dialog = QStringLiteral("FrmHelp");
+
+constexpr double DialogFontPoints = 8.25;
+
+} // namespace
+
+// The design's size is the dialog's content; the window system adds its frame.
+InfoDialogWindow::InfoDialogWindow(const BoardModel& model, Game& game, QWidget& board)
+    : QWidget(&board, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      game_(game), board_(board), binding_(new ModelBinding(model, this)) {
+    setObjectName(Dialog);
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(pixelRect(model[Dialog]).size());
+
+    addPageText();
+    addLine();
+    addPageNumber();
+    // The captions' arrows point outwards, away from each other, as the
+    // buttons stand: previous on the left, next on the right.
+    QPushButton* next = makeCommandButton(QStringLiteral("CmdNext"), DialogFontPoints, *binding_, game, this,
+                                          Qt::LeftToRight);
+    QPushButton* previous =
+        makeCommandButton(QStringLiteral("CmdPre"), DialogFontPoints, *binding_, game, this, Qt::LeftToRight);
+    setTabOrder(next, previous);
+
+    binding_->bind(Dialog, [this](const ControlView& view) {
+        setWindowTitle(view.text);
+        if (view.visible && !isVisible())
+            open();
+        else if (!view.visible)
+            hide();
+    });
+}
+
+// Centred on the screen: its frame, as far as the window system has told.
+void InfoDialogWindow::open() {
+    QRect frame(QPoint(), size() + frameExtra(*this, board_));
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
+    show();
+    activateWindow();
+}
+
+// The page text breaks its lines with CR LF, and a lone LF makes an empty
+// line; the label breaks lines at LF alone.
+void InfoDialogWindow::addPageText() {
+    auto* text =
+        new LabelControl({.wordWrap = true, .alignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop},
+                         DialogFontPoints, this);
+    text->setObjectName(QStringLiteral("LblInfo"));
+    text->setLayoutDirection(Qt::RightToLeft);
+    binding_->bind(text->objectName(), [text](const ControlView& view) {
+        ControlView shown = view;
+        shown.text.remove(u'\r');
+        text->apply(shown);
+    });
+}
+
+// A one-pixel line across the dialog, cut at its edge.
+void InfoDialogWindow::addLine() {
+    auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setFrameStyle(QFrame::HLine | QFrame::Plain);
+    binding_->bind(line->objectName(), [line](const ControlView& view) {
+        QRect place = pixelRect(view);
+        place.setHeight(1);
+        line->setGeometry(place);
+        QPalette colours = line->palette();
+        colours.setColor(QPalette::WindowText, windowsColour(view.foreColor));
+        line->setPalette(colours);
+    });
+}
+
+void InfoDialogWindow::addPageNumber() {
+    auto* number = new LabelControl({}, DialogFontPoints, this);
+    number->setObjectName(QStringLiteral("Lblno"));
+    binding_->bind(number->objectName(), [number](const ControlView& view) { number->apply(view); });
+}
+
+bool InfoDialogWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        game_.activated(Dialog);
+    return handled;
+}
+
+// The close box returns to the board: the game hides the dialog.
+void InfoDialogWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    game_.closeRequested(Dialog);
+}
+
+} // namespace zenvara

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+namespace zenvara {
+
+class BoardModel;
+class Game;
+class ModelBinding;
+
+// The information dialog FrmHelp: a page of text, a line, the page number and
+// the previous and next buttons. It opens application-modal over the board,
+// centred on the screen, when the model shows it; its close box and its
+// activation go to the game.
+class InfoDialogWindow : public QWidget {
+    Q_OBJECT
+public:
+    InfoDialogWindow(const BoardModel& model, Game& game, QWidget& board);
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void addPageText();
+    void addLine();
+    void addPageNumber();
+    void open();
+
+    Game& game_;
+    QWidget& board_;
+    ModelBinding* binding_;
+};
+
+} // namespace zenvara

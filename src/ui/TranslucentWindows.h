@@ -1,0 +1,11 @@
+#pragma once
+
+namespace zenvara {
+
+// Whether this display can show a translucent window of the program's placed
+// where the program puts it. Wayland does not let a program place its
+// windows; an X11 display without a compositing manager shows a translucent
+// window black.
+bool translucentWindowsShow();
+
+} // namespace zenvara

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+class QPushButton;
+class QWidget;
+
+namespace zenvara {
+
+class Game;
+class ModelBinding;
+
+// A dialog's command button: the model's place, caption (an ampersand marks
+// its access key) and colours in the board's font; a click is a click on that
+// control for the game. A caption set left to right keeps that reading order
+// in a right-to-left window, so an arrow in it points the way it is written.
+QPushButton* makeCommandButton(const QString& name, double fontPoints, ModelBinding& binding, Game& game,
+                               QWidget* parent,
+                               Qt::LayoutDirection captionDirection = Qt::LayoutDirectionAuto);
+
+} // namespace zenvara

@@ -1,0 +1,255 @@
+// The information dialog's window: it opens modal from the help menu,
+// centred on the screen, with its controls at their designed places; the
+// player pages with the buttons (or their access keys) and closes it with the
+// close box; the board's timers keep ticking while it is up.
+
+#include "WindowsFixture.h"
+#include "ui/BoardWindow.h"
+#include "ui/InfoDialogWindow.h"
+#include "ui/Program.h"
+#include "ui/QtPlatform.h"
+#include "ui/controls/LabelControl.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace zenvara;
+
+class InfoDialogWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::WindowsFixture> f;
+
+    InfoDialogWindow& dialog() { return f->windows.infoDialog(); }
+    QPushButton* button(const QString& name) { return dialog().findChild<QPushButton*>(name); }
+    QString pageBox() { return dialog().findChild<QLabel*>(QStringLiteral("Lblno"))->text(); }
+
+    // Chooses the help menu's item on the board; `whileOpen` acts on the
+    // dialog once it is the active window, then its close box is used.
+    void openFromMenu(const std::function<void()>& whileOpen) {
+        bool done = false;
+        f->platform.setPlayer([&] {
+            if (done || !dialog().isVisible())
+                return false;
+            // A dialog counts as active while its board is; wait for the dialog itself.
+            if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog(); }))
+                return false;
+            whileOpen();
+            // The close box: the window itself stays open until the game hides it.
+            const bool closedByWindow = dialog().close();
+            done = !closedByWindow;
+            return true;
+        });
+        f->windows.board().findChild<QAction*>(QStringLiteral("minfo"))->trigger();
+        QVERIFY(done);
+        QVERIFY(!dialog().isVisible());
+    }
+
+    // Alt with a letter, as the keyboard sends it.
+    void pressAlt(QChar letter) {
+        QTest::sendKeyEvent(QTest::Press, &dialog(), Qt::Key(letter.unicode()), QString(letter),
+                            Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Release, &dialog(), Qt::Key(letter.unicode()), QString(letter),
+                            Qt::AltModifier);
+    }
+
+private slots:
+    void init() {
+        f = std::make_unique<test::WindowsFixture>();
+        f->board.setVisible(QStringLiteral("FrmBoard2"), true);
+        // The board's own activation must not arrive after the dialog's.
+        QVERIFY(QTest::qWaitForWindowActive(&f->windows.board()));
+    }
+    void cleanup() { f.reset(); }
+
+    void opensModalCentredOnPageOne() {
+        QWidget* modal = nullptr;
+        QString title, number, text;
+        bool previous = true, next = false;
+        QPoint centre;
+        openFromMenu([&] {
+            modal = QApplication::activeModalWidget();
+            title = dialog().windowTitle();
+            number = pageBox();
+            previous = button(QStringLiteral("CmdPre"))->isVisible();
+            next = button(QStringLiteral("CmdNext"))->isVisible();
+            text = dialog().findChild<QLabel*>(QStringLiteral("LblInfo"))->text();
+            centre = dialog().frameGeometry().center();
+        });
+        QCOMPARE(modal, &dialog());
+        QCOMPARE(title, QStringLiteral(" معلومات عن البرنامج"));
+        QCOMPARE(number, QStringLiteral("1"));
+        QVERIFY(!previous);
+        QVERIFY(next);
+        // The label breaks lines at LF; the text's CR LF shows as one break.
+        QVERIFY(text.startsWith(QStringLiteral("  مع أصدق تمنياتي بالتوفيق   و التفوق \n\n")));
+        QVERIFY(!text.contains(u'\r'));
+        const QPoint screenCentre = dialog().screen()->availableGeometry().center();
+        QVERIFY2(qAbs(centre.x() - screenCentre.x()) <= 1 && qAbs(centre.y() - screenCentre.y()) <= 1,
+                 qPrintable(QStringLiteral("%1,%2 %3,%4")
+                                .arg(centre.x())
+                                .arg(centre.y())
+                                .arg(screenCentre.x())
+                                .arg(screenCentre.y())));
+        QCOMPARE(dialog().size(), QSize(292, 335));
+        const Qt::WindowFlags minMax = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+        QCOMPARE(dialog().windowFlags() & minMax, Qt::WindowFlags());
+        QVERIFY(dialog().windowFlags() & Qt::WindowCloseButtonHint);
+    }
+
+    void controlStandsAtDesignedPlace_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("pixels");
+        QTest::newRow("page text") << "LblInfo" << QRect(8, 8, 273, 281);
+        QTest::newRow("line, cut at the edge") << "Line1" << QRect(0, 296, 304, 1);
+        QTest::newRow("page box") << "Lblno" << QRect(8, 305, 25, 23);
+        QTest::newRow("previous") << "CmdPre" << QRect(64, 304, 65, 25);
+        QTest::newRow("next") << "CmdNext" << QRect(152, 304, 65, 25);
+    }
+    void controlStandsAtDesignedPlace() {
+        QFETCH(QString, name);
+        QFETCH(QRect, pixels);
+        QWidget* control = dialog().findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), pixels);
+    }
+
+    void look() {
+        for (const char* name : {"CmdPre", "CmdNext"}) {
+            QPushButton* shown = button(QString::fromLatin1(name));
+            QCOMPARE(shown->palette().color(QPalette::Button), QColor(255, 255, 0));
+            QCOMPARE(shown->focusPolicy(), Qt::StrongFocus);
+        }
+        // Each caption as a left-to-right isolate, so its arrow points outwards.
+        QCOMPARE(button(QStringLiteral("CmdPre"))->text(), QStringLiteral("\u2066<  &السابق\u2069"));
+        QCOMPARE(button(QStringLiteral("CmdNext"))->text(), QStringLiteral("\u2066&التالي  >\u2069"));
+        auto* number = dialog().findChild<QLabel*>(QStringLiteral("Lblno"));
+        QVERIFY(number->autoFillBackground());
+        QCOMPARE(number->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+        QCOMPARE(number->font().pixelSize(), 16);
+        QCOMPARE(number->alignment(), Qt::AlignCenter);
+    }
+
+    // Clicks on the buttons turn the pages; with sound off "next" requests
+    // silence and "previous" does not.
+    void pagingByClicks() {
+        f->state.SoundOn = 0;
+        QStringList seen;
+        openFromMenu([&] {
+            const auto note = [&] {
+                seen.append(pageBox() + (button(QStringLiteral("CmdPre"))->isVisible() ? "P" : "") +
+                            (button(QStringLiteral("CmdNext"))->isVisible() ? "N" : ""));
+            };
+            for (const char* click : {"CmdNext", "CmdNext", "CmdPre", "CmdPre"}) {
+                QTest::mouseClick(button(QString::fromLatin1(click)), Qt::LeftButton);
+                note();
+            }
+        });
+        QCOMPARE(seen, QStringList({"2PN", "3P", "2PN", "1N"}));
+        QCOMPARE(f->platform.sounds.size(), 2);
+        for (const auto& sound : std::as_const(f->platform.sounds))
+            QCOMPARE(sound.number, 112);
+    }
+
+    // Both captions mark the same letter (alef) as their access key: where
+    // one button shows, Alt with it presses that button.
+    void accessKeyPressesTheShownButton() {
+        QStringList seen;
+        openFromMenu([&] {
+            // A pressed access key animates the click: it lands a moment later.
+            pressAlt(QChar(0x0627));
+            const bool turned = QTest::qWaitFor([&] { return pageBox() != QLatin1String("1"); }, 1000);
+            seen.append(turned ? pageBox() : QStringLiteral("not pressed"));
+            QTest::mouseClick(button(QStringLiteral("CmdNext")), Qt::LeftButton);
+            pressAlt(QChar(0x0627));
+            const bool turnedBack = QTest::qWaitFor([&] { return pageBox() != QLatin1String("3"); }, 1000);
+            seen.append(turnedBack ? pageBox() : QStringLiteral("not pressed"));
+        });
+        QCOMPARE(seen, QStringList({"2", "2"}));
+    }
+
+    // Away from the dialog and back: it starts again on page 1.
+    void returningToTheActiveWindowShowsPageOne() {
+        QString before, after;
+        openFromMenu([&] {
+            QTest::mouseClick(button(QStringLiteral("CmdNext")), Qt::LeftButton);
+            before = pageBox();
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QTRY_VERIFY(other.isActiveWindow());
+            other.hide();
+            dialog().activateWindow();
+            QTRY_VERIFY(dialog().isActiveWindow());
+            after = pageBox();
+        });
+        QCOMPARE(before, QStringLiteral("2"));
+        QCOMPARE(after, QStringLiteral("1"));
+    }
+
+    void tabOrderIsNextThenPrevious() {
+        openFromMenu([&] {
+            QTest::mouseClick(button(QStringLiteral("CmdNext")), Qt::LeftButton);
+            button(QStringLiteral("CmdNext"))->setFocus();
+            QTest::keyClick(&dialog(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), button(QStringLiteral("CmdPre")));
+        });
+    }
+
+    // On the real program's clock (fifty times as fast): with the dialog up
+    // the credit labels keep changing colour, and the game goes on once it is
+    // closed.
+    void boardTimersTickWhileOpen() {
+        f.reset();
+        QTemporaryDir folder;
+        Program program;
+        program.platform().setTimeScaleForTests(0.02);
+        program.platform().keepProcessOnEndForTests();
+        program.platform().setProgramFolderForTests(folder.path());
+        const BoardModel& model = program.model();
+        InfoDialogWindow& help = program.windows().infoDialog();
+        int colourChanges = -1;
+        quint32 colour = 0;
+        QTimer player;
+        player.setInterval(10);
+        int phase = 0;
+        QObject::connect(&player, &QTimer::timeout, [&] {
+            const quint32 now = model[QStringLiteral("Label1")].foreColor;
+            if (help.isVisible() && now != colour)
+                ++colourChanges;
+            colour = now;
+            if (phase == 0 && program.state().QuestionActive == 1) {
+                phase = 1;
+                // From its own event: the menu command waits until the dialog closes.
+                QTimer::singleShot(0, &player, [&] {
+                    program.windows().board().findChild<QAction*>(QStringLiteral("minfo"))->trigger();
+                    phase = 3;
+                });
+            } else if (phase == 1 && help.isVisible()) {
+                phase = 2;
+                colourChanges = 0;
+                QTimer::singleShot(600, &player, [&] { help.close(); });
+            } else if (phase == 3) {
+                phase = 4;
+                QTimer::singleShot(0, &player, [&] { program.game().click(QStringLiteral("mexit")); });
+            } else if (phase == 4 && model[QStringLiteral("FrmMsgbox")].visible) {
+                phase = 5;
+                QTimer::singleShot(0, &player, [&] { program.game().click(QStringLiteral("CmdYes")); });
+            }
+        });
+        player.start();
+        program.run();
+        QVERIFY(program.platform().ended());
+        QCOMPARE(phase, 5);
+        // Timer5 to Timer7 tick every 20 to 30 ms here: over 600 ms far more than 5 changes.
+        QVERIFY2(colourChanges >= 5, qPrintable(QString::number(colourChanges)));
+    }
+};
+
+QTEST_MAIN(InfoDialogWindowTest)
+#include "tst_infodialogwindow.moc"
