@@ -4,6 +4,7 @@
 #include "game/Game.h"
 #include "ui/ModelBinding.h"
 #include "ui/WindowPlacement.h"
+#include "ui/Zoom.h"
 #include "ui/controls/CommandButton.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/LabelControl.h"
@@ -24,22 +25,22 @@ constexpr double DialogFontPoints = 8.25;
 } // namespace
 
 // The design's size is the dialog's content; the window system adds its frame.
-InfoDialogWindow::InfoDialogWindow(const BoardModel& model, Game& game, QWidget& board)
+InfoDialogWindow::InfoDialogWindow(const BoardModel& model, Game& game, QWidget& board, const Zoom& zoom)
     : QWidget(&board, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      game_(game), board_(board), binding_(new ModelBinding(model, this)) {
+      game_(game), board_(board), model_(model), zoom_(zoom), binding_(new ModelBinding(model, this)) {
     setObjectName(Dialog);
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(pixelRect(model[Dialog]).size());
+    setFixedSize(pixelRect(model[Dialog], zoom.factor()).size());
 
     addPageText();
     addLine();
     addPageNumber();
     // The captions' arrows point outwards, away from each other, as the
     // buttons stand: previous on the left, next on the right.
-    QPushButton* next = makeCommandButton(QStringLiteral("CmdNext"), DialogFontPoints, *binding_, game, this,
-                                          Qt::LeftToRight);
-    QPushButton* previous =
-        makeCommandButton(QStringLiteral("CmdPre"), DialogFontPoints, *binding_, game, this, Qt::LeftToRight);
+    QPushButton* next = makeCommandButton(QStringLiteral("CmdNext"), DialogFontPoints, *binding_, game, zoom,
+                                          this, Qt::LeftToRight);
+    QPushButton* previous = makeCommandButton(QStringLiteral("CmdPre"), DialogFontPoints, *binding_, game,
+                                              zoom, this, Qt::LeftToRight);
     setTabOrder(next, previous);
 
     binding_->bind(Dialog, [this](const ControlView& view) {
@@ -49,6 +50,14 @@ InfoDialogWindow::InfoDialogWindow(const BoardModel& model, Game& game, QWidget&
         else if (!view.visible)
             hide();
     });
+    connect(&zoom, &Zoom::changed, this, &InfoDialogWindow::applyZoom);
+}
+
+void InfoDialogWindow::applyZoom() {
+    setFixedSize(pixelRect(model_[Dialog], zoom_.factor()).size());
+    binding_->refresh();
+    if (isVisible())
+        open();
 }
 
 // Centred on the screen: its frame, as far as the window system has told.
@@ -68,10 +77,10 @@ void InfoDialogWindow::addPageText() {
                          DialogFontPoints, this);
     text->setObjectName(QStringLiteral("LblInfo"));
     text->setLayoutDirection(Qt::RightToLeft);
-    binding_->bind(text->objectName(), [text](const ControlView& view) {
+    binding_->bind(text->objectName(), [this, text](const ControlView& view) {
         ControlView shown = view;
         shown.text.remove(u'\r');
-        text->apply(shown);
+        text->apply(shown, zoom_.factor());
     });
 }
 
@@ -80,9 +89,9 @@ void InfoDialogWindow::addLine() {
     auto* line = new QFrame(this);
     line->setObjectName(QStringLiteral("Line1"));
     line->setFrameStyle(QFrame::HLine | QFrame::Plain);
-    binding_->bind(line->objectName(), [line](const ControlView& view) {
-        QRect place = pixelRect(view);
-        place.setHeight(1);
+    binding_->bind(line->objectName(), [this, line](const ControlView& view) {
+        QRect place = pixelRect(view, zoom_.factor());
+        place.setHeight(qRound(zoom_.factor()));
         line->setGeometry(place);
         QPalette colours = line->palette();
         colours.setColor(QPalette::WindowText, windowsColour(view.foreColor));
@@ -93,7 +102,8 @@ void InfoDialogWindow::addLine() {
 void InfoDialogWindow::addPageNumber() {
     auto* number = new LabelControl({}, DialogFontPoints, this);
     number->setObjectName(QStringLiteral("Lblno"));
-    binding_->bind(number->objectName(), [number](const ControlView& view) { number->apply(view); });
+    binding_->bind(number->objectName(),
+                   [this, number](const ControlView& view) { number->apply(view, zoom_.factor()); });
 }
 
 bool InfoDialogWindow::event(QEvent* event) {

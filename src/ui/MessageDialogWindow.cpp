@@ -7,6 +7,7 @@
 #include "ui/ModelBinding.h"
 #include "ui/WindowPlacement.h"
 #include "ui/Zoom.h"
+#include "ui/controls/CommandButton.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/LabelControl.h"
 #include "ui/controls/PictureControl.h"
@@ -74,19 +75,7 @@ void MessageDialogWindow::applyZoom() {
 }
 
 QPushButton* MessageDialogWindow::addButton(const QString& name) {
-    auto* button = new QPushButton(this);
-    button->setObjectName(name);
-    binding_->bind(name, [this, button](const ControlView& view) {
-        placeControl(*button, view, zoom_.factor());
-        button->setFont(boardFont(DialogFontPoints * zoom_.factor()));
-        button->setText(view.text);
-        QPalette colours = button->palette();
-        colours.setColor(QPalette::Button, windowsColour(view.backColor));
-        colours.setColor(QPalette::ButtonText, windowsColour(view.foreColor));
-        button->setPalette(colours);
-    });
-    connect(button, &QPushButton::clicked, this, [this, name] { game_.click(name); });
-    return button;
+    return makeCommandButton(name, DialogFontPoints, *binding_, game_, zoom_, this);
 }
 
 void MessageDialogWindow::open() {

@@ -21,7 +21,8 @@ GameWindows::GameWindows(const BoardModel& model, Game& game, const GameState& s
       backdrop_(std::make_unique<BackdropWindow>(model, game, pictures, *zoom_)),
       board_(std::make_unique<BoardWindow>(model, game, pictures, *zoom_)),
       messageDialog_(new MessageDialogWindow(model, game, state, pictures, *board_, *zoom_)),
-      infoDialog_(new InfoDialogWindow(model, game, *board_)), reflection_(std::make_unique<Reflection>()) {
+      infoDialog_(new InfoDialogWindow(model, game, *board_, *zoom_)),
+      reflection_(std::make_unique<Reflection>()) {
     installControlAccessibility();
     QCoreApplication::instance()->installEventFilter(dialogKeys_.get());
     QCoreApplication::instance()->installEventFilter(zoomKeys_.get());

@@ -6,6 +6,7 @@
 #include "WindowsFixture.h"
 #include "ui/BackdropWindow.h"
 #include "ui/BoardWindow.h"
+#include "ui/InfoDialogWindow.h"
 #include "ui/MessageDialogWindow.h"
 #include "ui/Zoom.h"
 #include "ui/controls/ControlLook.h"
@@ -199,6 +200,19 @@ private slots:
         QCOMPARE(dialog.findChild<QWidget*>(QStringLiteral("Lblmsg"))->geometry(),
                  pixelRect(model()[QStringLiteral("Lblmsg")], 2));
         QCOMPARE(f->windows.backdrop().size(), QSize(2048, 1536));
+    }
+
+    // The information dialog grows too: its size, page text and buttons.
+    void informationDialogFollows() {
+        InfoDialogWindow& dialog = f->windows.infoDialog();
+        const QSize designed = dialog.size();
+        zoom().set(2);
+        QCOMPARE(dialog.size(), designed * 2);
+        for (const char* name : {"LblInfo", "Lblno", "CmdNext", "CmdPre"})
+            QCOMPARE(dialog.findChild<QWidget*>(QLatin1String(name))->geometry(),
+                     pixelRect(model()[QLatin1String(name)], 2));
+        zoom().reset();
+        QCOMPARE(dialog.size(), designed);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "game/BoardModel.h"
 #include "game/Game.h"
 #include "ui/ModelBinding.h"
+#include "ui/Zoom.h"
 #include "ui/controls/ControlLook.h"
 
 #include <QPushButton>
@@ -10,12 +11,12 @@
 namespace zenvara {
 
 QPushButton* makeCommandButton(const QString& name, double fontPoints, ModelBinding& binding, Game& game,
-                               QWidget* parent, Qt::LayoutDirection captionDirection) {
+                               const Zoom& zoom, QWidget* parent, Qt::LayoutDirection captionDirection) {
     auto* button = new QPushButton(parent);
     button->setObjectName(name);
-    button->setFont(boardFont(fontPoints));
-    binding.bind(name, [button, captionDirection](const ControlView& view) {
-        placeControl(*button, view);
+    binding.bind(name, [button, fontPoints, &zoom, captionDirection](const ControlView& view) {
+        placeControl(*button, view, zoom.factor());
+        button->setFont(boardFont(fontPoints * zoom.factor()));
         // A left-to-right isolate: the style draws captions in the window's direction.
         button->setText(captionDirection == Qt::LeftToRight ? u'\u2066' + view.text + u'\u2069' : view.text);
         QPalette colours = button->palette();
