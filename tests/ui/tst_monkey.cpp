@@ -2,6 +2,7 @@
 #include "game/questions/QuestionBank.h"
 #include "game/questions/ShuffleFile.h"
 #include "ui/BoardWindow.h"
+#include "ui/InfoDialogWindow.h"
 #include "ui/MessageDialogWindow.h"
 #include "ui/Program.h"
 #include "ui/QtPlatform.h"
@@ -166,9 +167,13 @@ bool MonkeyTest::waitsForThePlayer() const {
            (s.QuestionActive == 1 && s.ChosenAnswer == 0 && model[QStringLiteral("LblQuestion")].visible);
 }
 
+// The game goes on under the message dialog, but a step that opened the
+// information dialog waits for it to close, so settling closes it as a player would.
 void MonkeyTest::settle() {
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
+    if (program_->model()[QStringLiteral("FrmHelp")].visible)
+        program_->windows().infoDialog().close();
     if (waitsForThePlayer()) {
         phase_ = Phase::Random;
     } else if (settling_.elapsed() > SettleLimitMs) {
@@ -181,12 +186,15 @@ void MonkeyTest::settle() {
     }
 }
 
-// Answers what the dialog asks with Yes or OK, and once the game waits for
-// the player, chooses the exit command and confirms it.
+// Closes the information dialog (the board takes no command under it),
+// answers what the message dialog asks with Yes or OK, and once the game
+// waits for the player, chooses the exit command and confirms it.
 void MonkeyTest::leaveThroughTheMenu() {
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
-    if (dialogShows(QStringLiteral("CmdOK"))) {
+    if (program_->model()[QStringLiteral("FrmHelp")].visible) {
+        program_->windows().infoDialog().close();
+    } else if (dialogShows(QStringLiteral("CmdOK"))) {
         clickDialogButton(QStringLiteral("CmdOK"));
     } else if (dialogShows(QStringLiteral("CmdYes"))) {
         exitAnswered_ = program_->model()[QStringLiteral("Lblmsg")].text == ExitQuestion;
