@@ -20,10 +20,17 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
     game=$!
     status=0
     /usr/bin/python3 "$here/atspi_tree.py" --showing || status=$?
-    xdotool search --name "^Zenvara" windowactivate --sync >/dev/null 2>&1 || true
-    xdotool key 1
+    # The key is pressed again every few seconds until the prompt shows: the
+    # board may not have the focus yet, or the question may still be opening.
+    # A key on an answer is refused while the prompt is up, so repeats are harmless.
+    ( for _ in $(seq 12); do
+          xdotool search --name "^Zenvara" windowactivate --sync >/dev/null 2>&1 || true
+          xdotool key 1
+          sleep 3
+      done ) &
+    keys=$!
     echo "--- after the key 1"
     /usr/bin/python3 "$here/atspi_tree.py" --showing --prompt || status=$?
-    kill "$game" "$wm" 2>/dev/null || true
+    kill "$keys" "$game" "$wm" 2>/dev/null || true
     exit $status
 '
