@@ -1,10 +1,12 @@
 #include "ui/Program.h"
+#include "ui/StartupTrace.h"
 
 #include <QApplication>
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    zenvara::traceStartupIfAsked();
     QApplication::setApplicationName(QStringLiteral("Zenvara"));
     QApplication::setLayoutDirection(Qt::RightToLeft);
     zenvara::Program program;

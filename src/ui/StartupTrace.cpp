@@ -1,0 +1,51 @@
+#include "ui/StartupTrace.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWindow>
+#include <chrono>
+#include <cstdio>
+
+namespace zenvara {
+
+namespace {
+
+long long nowMicroseconds() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// Catches the first expose of a window that is really on screen and delivers
+// it itself, so that it sees both ends of the paint the expose causes.
+class FirstFrameProbe : public QObject {
+public:
+    explicit FirstFrameProbe(long long appAt) : appAt_(appAt) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Expose || !watched->isWindowType() ||
+            !static_cast<QWindow*>(watched)->isExposed())
+            return false;
+        QCoreApplication::instance()->removeEventFilter(this);
+        const long long exposed = nowMicroseconds();
+        watched->event(event);
+        const long long painted = nowMicroseconds();
+        std::fprintf(stderr, "zenvara-startup app=%lld exposed=%lld painted=%lld paint=%lld\n", appAt_,
+                     exposed, painted, painted - exposed);
+        std::fflush(stderr);
+        deleteLater();
+        return true;
+    }
+
+private:
+    const long long appAt_;
+};
+
+} // namespace
+
+void traceStartupIfAsked() {
+    if (qEnvironmentVariableIsEmpty("ZENVARA_TRACE_STARTUP"))
+        return;
+    QCoreApplication::instance()->installEventFilter(new FirstFrameProbe(nowMicroseconds()));
+}
+
+} // namespace zenvara
