@@ -4,6 +4,7 @@
 #include "game/Game.h"
 #include "ui/BoardMenus.h"
 #include "ui/ModelBinding.h"
+#include "ui/PictureStore.h"
 #include "ui/WindowPlacement.h"
 #include "ui/controls/ControlInput.h"
 #include "ui/controls/ControlLook.h"
@@ -58,6 +59,17 @@ BoardWindow::BoardWindow(const BoardModel& model, Game& game, const PictureStore
         board_->setPicture(view.picture);
         setVisible(view.visible);
     });
+    prepareOpeningPictures();
+}
+
+// The pictures the board opens with are painted while the program starts,
+// so that its first frame only copies them.
+void BoardWindow::prepareOpeningPictures() {
+    QStringList opening{board_->picture()};
+    for (const PictureControl* control : board_->findChildren<PictureControl*>())
+        if (!control->isHidden() && !control->picture().isEmpty())
+            opening.append(control->picture());
+    pictures_.prepare(opening, devicePixelRatioF());
 }
 
 // The window system cannot close the board; the game hears of the attempt.

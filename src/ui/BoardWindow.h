@@ -29,6 +29,7 @@ private:
     void addPicture(const QString& name);
     void addLabel(const QString& name, const LabelStyle& style);
     void addPollChart();
+    void prepareOpeningPictures();
 
     Game& game_;
     const PictureStore& pictures_;

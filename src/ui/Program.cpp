@@ -5,6 +5,7 @@
 #include "game/sound/SoundPlayer.h"
 #include "ui/PictureStore.h"
 #include "ui/QtAudioOutput.h"
+#include "ui/BoardWindow.h"
 #include "ui/QtPlatform.h"
 #include "ui/Windows.h"
 
@@ -17,6 +18,7 @@ Program::Program()
     game_ = std::make_unique<Game>(state_, model_, *platform_);
     pictures_ = std::make_unique<PictureStore>();
     windows_ = std::make_unique<GameWindows>(model_, *game_, state_, *pictures_);
+    audio_->holdUntilFirstFrame(windows_->board());
 }
 
 Program::~Program() = default;

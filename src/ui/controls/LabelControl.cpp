@@ -4,9 +4,6 @@
 #include "ui/controls/ControlLook.h"
 
 #include <QPainter>
-#include <QTextLayout>
-#include <memory>
-#include <vector>
 
 namespace zenvara {
 
@@ -47,6 +44,30 @@ void LabelControl::apply(const ControlView& view) {
 
 // Lays out each paragraph of the text into lines LinePitch apart, with the
 // baseline where the font's ascent and descent, scaled to the pitch, meet.
+void LabelControl::layOut(const Shape& shape) {
+    shaped_ = shape;
+    paragraphs_.clear();
+    height_ = 0;
+    const QFontMetricsF metrics(shape.font);
+    const qreal pitch = shape.font.pixelSize() * LinePitch;
+    const qreal baseline = pitch * metrics.ascent() / (metrics.ascent() + metrics.descent());
+    QTextOption option(shape.alignment & Qt::AlignHorizontal_Mask);
+    option.setTextDirection(shape.direction);
+    option.setWrapMode(shape.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    for (const QString& paragraph : shape.text.split(u'\n')) {
+        auto& layout = paragraphs_.emplace_back(std::make_unique<QTextLayout>(paragraph, shape.font));
+        layout->setTextOption(option);
+        layout->setCacheEnabled(true);
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(shape.width);
+            line.setPosition(QPointF(0, height_ + baseline - line.ascent()));
+            height_ += pitch;
+        }
+        layout->endLayout();
+    }
+}
+
 // The block of lines is aligned in the label as its vertical alignment says;
 // text that does not fit is cut at the label's edge, never elided.
 void LabelControl::paintEvent(QPaintEvent*) {
@@ -55,34 +76,17 @@ void LabelControl::paintEvent(QPaintEvent*) {
     if (text().isEmpty())
         return;
     const QRectF area = contentsRect();
-    const QFontMetricsF metrics(font());
-    const qreal pitch = font().pixelSize() * LinePitch;
-    const qreal baseline = pitch * metrics.ascent() / (metrics.ascent() + metrics.descent());
-
-    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
-    option.setTextDirection(layoutDirection());
-    option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
-    std::vector<std::unique_ptr<QTextLayout>> paragraphs;
-    qreal height = 0;
-    for (const QString& paragraph : text().split(u'\n')) {
-        auto& layout = paragraphs.emplace_back(std::make_unique<QTextLayout>(paragraph, font()));
-        layout->setTextOption(option);
-        layout->beginLayout();
-        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-            line.setLineWidth(area.width());
-            line.setPosition(QPointF(0, height + baseline - line.ascent()));
-            height += pitch;
-        }
-        layout->endLayout();
-    }
+    const Shape shape{text(), font(), area.width(), alignment(), wordWrap(), layoutDirection()};
+    if (!(shape == shaped_))
+        layOut(shape);
 
     qreal top = area.top();
     if (alignment() & Qt::AlignVCenter)
-        top += (area.height() - height) / 2;
+        top += (area.height() - height_) / 2;
     else if (alignment() & Qt::AlignBottom)
-        top += area.height() - height;
+        top += area.height() - height_;
     painter.setPen(palette().color(QPalette::WindowText));
-    for (const auto& layout : paragraphs)
+    for (const auto& layout : paragraphs_)
         layout->draw(&painter, QPointF(area.left(), top));
 }
 
