@@ -34,7 +34,8 @@ trap cleanup EXIT
 sleep 1
 
 # Starts a program with the start-up trace on, waits for its trace line, ends
-# it and prints: ms from exec to exposed, ms to painted, ms of the first paint.
+# it and prints: ms from exec to exposed, ms to painted, ms of the first paint
+# on the clock and in CPU time of the GUI thread.
 launch() {
     local log=$work/trace pid line
     : >"$log"
@@ -49,13 +50,14 @@ launch() {
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     [[ -n $line ]] || { echo "no start-up trace from $1" >&2; exit 1; }
-    local exposed painted paint
+    local exposed painted paint cpu
     exposed=$(sed -E 's/.* exposed=([0-9]+).*/\1/' <<<"$line")
     painted=$(sed -E 's/.* painted=([0-9]+).*/\1/' <<<"$line")
     paint=$(sed -E 's/.* paint=([0-9]+).*/\1/' <<<"$line")
+    cpu=$(sed -E 's/.* paint_cpu=([0-9]+).*/\1/' <<<"$line")
     local start=${launched/./}
-    awk -v s="$start" -v e="$exposed" -v p="$painted" -v d="$paint" \
-        'BEGIN { printf "%.1f %.1f %.2f\n", (e - s) / 1000, (p - s) / 1000, d / 1000 }'
+    awk -v s="$start" -v e="$exposed" -v p="$painted" -v d="$paint" -v c="$cpu" \
+        'BEGIN { printf "%.1f %.1f %.2f %.2f\n", (e - s) / 1000, (p - s) / 1000, d / 1000, c / 1000 }'
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -71,9 +73,9 @@ echo "== Start-up, $runs runs in turns (ms from exec)"
         echo "$floor" >>"$work/floor"
         echo "$game" >>"$work/game"
         read -r fm fp _ <<<"$floor"
-        read -r gm gp gd <<<"$game"
-        printf "run %d: floor mapped %6.1f painted %6.1f | game mapped %6.1f painted %6.1f, first paint %6.2f\n" \
-            "$run" "$fm" "$fp" "$gm" "$gp" "$gd"
+        read -r gm gp gd gc <<<"$game"
+        printf "run %d: floor mapped %6.1f painted %6.1f | game mapped %6.1f painted %6.1f, first paint %6.2f (CPU %5.2f)\n" \
+            "$run" "$fm" "$fp" "$gm" "$gp" "$gd" "$gc"
     done
 )
 fm=$(cut -d' ' -f1 "$work/floor" | median)
@@ -81,9 +83,10 @@ fp=$(cut -d' ' -f2 "$work/floor" | median)
 gm=$(cut -d' ' -f1 "$work/game" | median)
 gp=$(cut -d' ' -f2 "$work/game" | median)
 gd=$(cut -d' ' -f3 "$work/game" | median)
-awk -v fm="$fm" -v fp="$fp" -v gm="$gm" -v gp="$gp" -v gd="$gd" 'BEGIN {
+gc=$(cut -d' ' -f4 "$work/game" | median)
+awk -v fm="$fm" -v fp="$fp" -v gm="$gm" -v gp="$gp" -v gd="$gd" -v gc="$gc" 'BEGIN {
     printf "median: floor mapped %.1f, painted %.1f | game mapped %.1f, painted %.1f (%.2f x the floor)\n", fm, fp, gm, gp, gp / fp
-    printf "median: the game'"'"'s first frame painted in %.2f ms\n", gd
+    printf "median: the game'"'"'s first frame painted in %.2f ms (%.2f ms CPU)\n", gd, gc
 }'
 
 echo "== Rest while question 1 waits (30 s each; run side by side)"

@@ -46,6 +46,10 @@ BoardWindow::BoardWindow(const BoardModel& model, Game& game, const PictureStore
     setLayoutDirection(Qt::RightToLeft);
 
     board_->setFixedSize(pixelRect(model[Board]).size());
+    // The board's picture covers all of it, so the window's own background is
+    // never painted beneath it, neither in the first frame nor at each
+    // repaint of a label.
+    board_->setAttribute(Qt::WA_OpaquePaintEvent);
     setCentralWidget(board_);
     input_->watch(board_, Board);
     buildBoardMenus(*menuBar(), *binding_, game);

@@ -3,6 +3,7 @@
 #include "ui/art/Catalogue.h"
 
 #include <QPainter>
+#include <utility>
 
 namespace zenvara {
 
@@ -102,9 +103,10 @@ void PictureStore::prepare(const QStringList& names, qreal devicePixelRatio) con
 }
 
 void PictureStore::collectPrepared() const {
-    const Painted painted = preparing_.get();
-    for (auto it = painted.constBegin(); it != painted.constEnd(); ++it)
-        cache_.insert(it.key(), QPixmap::fromImage(it.value()));
+    Painted painted = preparing_.get();
+    // Handing the images over whole spares a copy of each.
+    for (auto it = painted.begin(); it != painted.end(); ++it)
+        cache_.insert(it.key(), QPixmap::fromImage(std::move(it.value())));
 }
 
 } // namespace zenvara

@@ -36,7 +36,11 @@ QFont boardFont(double points) {
 }
 
 void placeControl(QWidget& widget, const ControlView& view) {
-    widget.setGeometry(pixelRect(view));
+    placeControl(widget, view, pixelRect(view));
+}
+
+void placeControl(QWidget& widget, const ControlView& view, const QRect& pixels) {
+    widget.setGeometry(pixels);
     widget.setEnabled(view.enabled);
     widget.setVisible(view.visible);
 }

@@ -26,5 +26,7 @@ QFont boardFont(double points);
 
 // Gives a control widget the model's place, size, visibility and enabled state.
 void placeControl(QWidget& widget, const ControlView& view);
+// The same at `pixels` in place of the model's place and size.
+void placeControl(QWidget& widget, const ControlView& view, const QRect& pixels);
 
 } // namespace zenvara

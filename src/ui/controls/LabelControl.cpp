@@ -29,17 +29,31 @@ LabelControl::LabelControl(const LabelStyle& style, double defaultPoints, QWidge
         setFrameStyle(QFrame::Box | QFrame::Plain);
 }
 
+// Touches only what the view changes: the credit labels change colour about
+// twice a second, and that should cost one small repaint and nothing more.
 void LabelControl::apply(const ControlView& view) {
-    placeControl(*this, view);
     setText(view.text);
-    setFont(boardFont(view.fontSize > 0 ? view.fontSize : defaultPoints_));
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, windowsColour(view.foreColor));
-    if (style_.opaque)
-        colours.setColor(QPalette::Window, windowsColour(view.backColor));
-    setPalette(colours);
+    const double points = view.fontSize > 0 ? view.fontSize : defaultPoints_;
+    if (points != points_) {
+        points_ = points;
+        setFont(boardFont(points));
+    }
+    const QColor text = windowsColour(view.foreColor);
+    const QColor back = windowsColour(view.backColor);
+    if (palette().color(QPalette::WindowText) != text ||
+        (style_.opaque && palette().color(QPalette::Window) != back)) {
+        QPalette colours = palette();
+        colours.setColor(QPalette::WindowText, text);
+        if (style_.opaque)
+            colours.setColor(QPalette::Window, back);
+        setPalette(colours);
+    }
+    // Placed once at its final size: a label sized to its text never passes
+    // through the model's size on the way.
+    QRect place = pixelRect(view);
     if (style_.sizedToText)
-        resize(sizeHint());
+        place.setSize(sizeHint());
+    placeControl(*this, view, place);
 }
 
 // Lays out each paragraph of the text into lines LinePitch apart, with the

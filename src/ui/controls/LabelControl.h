@@ -52,6 +52,7 @@ private:
 
     const LabelStyle style_;
     const double defaultPoints_;
+    double points_ = 0; // the font size in force
     Shape shaped_;
     std::vector<std::unique_ptr<QTextLayout>> paragraphs_;
     qreal height_ = 0; // of all lines together
