@@ -44,7 +44,8 @@ int main(int argc, char* argv[]) {
         program.run();
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        std::printf("whole won game: level reached %d, peak RSS %.1f MB\n", s.Level, usage.ru_maxrss / 1024.0);
+        std::printf("whole won game: level reached %d, peak RSS %.1f MB\n", s.Level,
+                    usage.ru_maxrss / 1024.0);
         std::fflush(stdout);
         std::_Exit(0);
     });

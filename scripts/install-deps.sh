@@ -7,6 +7,7 @@ packages=(
     fonts-dejavu-core
     xvfb xauth x11-utils xdotool openbox imagemagick
     pulseaudio pulseaudio-utils sox
+    libbenchmark-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -3,9 +3,9 @@
 #include "game/BoardDesign.h"
 #include "game/Game.h"
 #include "game/sound/SoundPlayer.h"
+#include "ui/BoardWindow.h"
 #include "ui/PictureStore.h"
 #include "ui/QtAudioOutput.h"
-#include "ui/BoardWindow.h"
 #include "ui/QtPlatform.h"
 #include "ui/Windows.h"
 

@@ -4,8 +4,8 @@
 #include <QEvent>
 #include <QWindow>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 
 namespace zenvara {
 

@@ -437,13 +437,12 @@ private slots:
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::green));
         QCOMPARE(label->geometry(), before);
         for (const auto& [widget, area] : spy.painted)
-            QVERIFY2(before.contains(area),
-                     qPrintable(QStringLiteral("%1 painted at %2,%3 %4x%5")
-                                    .arg(widget->objectName())
-                                    .arg(area.x())
-                                    .arg(area.y())
-                                    .arg(area.width())
-                                    .arg(area.height())));
+            QVERIFY2(before.contains(area), qPrintable(QStringLiteral("%1 painted at %2,%3 %4x%5")
+                                                           .arg(widget->objectName())
+                                                           .arg(area.x())
+                                                           .arg(area.y())
+                                                           .arg(area.width())
+                                                           .arg(area.height())));
     }
 };
 

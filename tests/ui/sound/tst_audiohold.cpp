@@ -2,10 +2,10 @@
 // does not even look for a device until the window has painted. On a machine
 // without any audio device, looking for one writes the "No sound" line, so
 // that line shows when the output first tried to open.
+#include "NoAudioServer.h"
 #include "ui/QtAudioOutput.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -40,14 +40,9 @@ class AudioHoldTest : public QObject {
 
 private slots:
     void initTestCase() {
-        // As in tst_qtaudiooutput: a server that does not exist, and no spawning one.
-        QVERIFY(dir.isValid());
-        QFile config(dir.filePath("client.conf"));
-        QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write("autospawn = no\n");
-        config.close();
-        qputenv("PULSE_CLIENTCONFIG", config.fileName().toLocal8Bit());
-        qputenv("PULSE_SERVER", dir.filePath("no-server").prepend("unix:").toLocal8Bit());
+        test::useNoAudioServer(dir);
+        if (QTest::currentTestFailed())
+            return;
         qInstallMessageHandler(recordMessage);
     }
 
