@@ -8,6 +8,7 @@ packages=(
     xvfb xauth x11-utils xdotool openbox imagemagick
     pulseaudio pulseaudio-utils sox
     libbenchmark-dev
+    dpkg-dev file desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,15 +1,29 @@
+#include "CheckBank.h"
+#include "Options.h"
+#include "game/questions/BankSource.h"
 #include "ui/Program.h"
+#include "ui/ProgramIcon.h"
 #include "ui/StartupTrace.h"
 
 #include <QApplication>
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
+    // Checking a bank shows no window, so it runs without a display too.
+    if (zenvara::asksToCheckBank(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     zenvara::traceStartupIfAsked();
     QApplication::setApplicationName(QStringLiteral("Zenvara"));
+    const zenvara::Options options = zenvara::parseOptions(app);
+    if (!options.checkBank.isEmpty())
+        return zenvara::checkBank(options.checkBank);
+
+    QApplication::setDesktopFileName(QStringLiteral(ZENVARA_APP_ID));
+    QApplication::setWindowIcon(zenvara::programIcon());
     QApplication::setLayoutDirection(Qt::RightToLeft);
-    zenvara::Program program;
+    zenvara::Program program(options.bank.isEmpty() ? zenvara::QuestionSource()
+                                                    : zenvara::bankFileSource(options.bank));
     // The game runs inside the event loop; it ends the process itself.
     QTimer::singleShot(0, &app, [&program] { program.run(); });
     return QApplication::exec();

@@ -4,6 +4,7 @@
 #include "game/GameState.h"
 #include "game/Platform.h"
 #include "game/Random.h"
+#include "game/questions/QuestionSource.h"
 
 #include <functional>
 
@@ -15,10 +16,7 @@ namespace zenvara {
 // outside world only through the platform.
 class Game {
 public:
-    // Fills the question bank; the program's own bank unless a test brings its own questions.
-    using BankFiller = void (*)(GameState&);
-
-    Game(GameState& state, BoardModel& board, Platform& platform, BankFiller fillBank = nullptr);
+    Game(GameState& state, BoardModel& board, Platform& platform, QuestionSource questions = {});
 
     // The board's load step. It runs the games and returns only once the
     // program has ended (which, in the real program, never returns at all).
@@ -64,6 +62,7 @@ private:
     void cycleCreditColours(quint32 label1, quint32 label2, quint32 label3, quint32 label5);
 
     // Load step (GameLoad.cpp).
+    bool fillQuestionBank();
     void placeVerdictBanners();
     void putQuestionOnBoard();
 
@@ -100,7 +99,7 @@ private:
     GameState& s_;
     BoardModel& board_;
     Platform& platform_;
-    BankFiller fillBank_;
+    QuestionSource questions_;
     Random random_{0};
     Unwind unwind_ = Unwind::None;
 };

@@ -1,7 +1,6 @@
 #include "game/BoardDesign.h"
 #include "game/Game.h"
 #include "game/Tables.h"
-#include "game/questions/QuestionBank.h"
 #include "game/questions/QuestionLoader.h"
 #include "game/questions/QuestionRecord.h"
 #include "game/questions/ShuffleFile.h"
@@ -16,6 +15,8 @@ namespace {
 constexpr int ClientWidth = 9285;
 constexpr int ClientHeight = 7485;
 
+constexpr int StopIconStyle = 16;
+
 // Half of a twips value, rounded to the nearest integer with halves to even.
 int half(int twips) {
     return static_cast<int>(std::nearbyint(twips / 2.0));
@@ -23,8 +24,8 @@ int half(int twips) {
 
 } // namespace
 
-Game::Game(GameState& state, BoardModel& board, Platform& platform, BankFiller fillBank)
-    : s_(state), board_(board), platform_(platform), fillBank_(fillBank ? fillBank : &Questions) {
+Game::Game(GameState& state, BoardModel& board, Platform& platform, QuestionSource questions)
+    : s_(state), board_(board), platform_(platform), questions_(std::move(questions)) {
     platform_.setTimerHandler([this](const QString& timer) { timerTick(timer); });
 }
 
@@ -66,15 +67,26 @@ void Game::Load() {
     platform_.startTimer(QStringLiteral("Timer6"), 1500);
     platform_.startTimer(QStringLiteral("Timer7"), 1250);
 
-    fillBank_(s_);
-    if (!Validate_Records(s_, platform_)) {
+    if (!fillQuestionBank()) {
         unwind_ = Unwind::Exit;
         platform_.endProgram();
         return;
     }
-    Load_Shuffle_State(s_, platform_, random_);
+    Load_Shuffle_State(s_, platform_, random_, systemAccountSources(), questions_.stateName);
     s_.ProceedFlag = 1;
     New_Game();
+}
+
+// Fills the bank and checks its records. A bank file that cannot be played,
+// like a bad record, is reported in the standard message box, and the program
+// ends before the state file is read or written.
+bool Game::fillQuestionBank() {
+    if (!questions_.problem.isEmpty()) {
+        platform_.standardMessageBox(questions_.problem, QStringLiteral("خطأ"), StopIconStyle);
+        return false;
+    }
+    questions_.fill(s_);
+    return Validate_Records(s_, platform_);
 }
 
 void Game::placeVerdictBanners() {

@@ -11,11 +11,11 @@
 
 namespace zenvara {
 
-Program::Program()
+Program::Program(QuestionSource questions)
     : audio_(std::make_unique<QtAudioOutput>()), sound_(std::make_unique<SoundPlayer>(*audio_)),
       platform_(std::make_unique<QtPlatform>(*sound_)) {
     designForms(model_);
-    game_ = std::make_unique<Game>(state_, model_, *platform_);
+    game_ = std::make_unique<Game>(state_, model_, *platform_, std::move(questions));
     pictures_ = std::make_unique<PictureStore>();
     windows_ = std::make_unique<GameWindows>(model_, *game_, state_, *pictures_);
     audio_->holdUntilFirstFrame(windows_->board());

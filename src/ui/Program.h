@@ -2,6 +2,7 @@
 
 #include "game/BoardModel.h"
 #include "game/GameState.h"
+#include "game/questions/QuestionSource.h"
 
 #include <memory>
 
@@ -18,7 +19,7 @@ class SoundPlayer;
 // game on the Qt platform with its sound, and the windows that show it.
 class Program {
 public:
-    Program();
+    explicit Program(QuestionSource questions = {});
     ~Program();
 
     // Runs the board's load step and with it every game. In the real program

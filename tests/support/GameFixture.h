@@ -14,10 +14,10 @@ namespace zenvara::test {
 // A game on the virtual platform, with its program folder in a fresh
 // temporary folder so each test starts without a state file.
 struct GameFixture {
-    explicit GameFixture(Game::BankFiller fillBank = nullptr) {
+    explicit GameFixture(QuestionSource questions = {}) {
         designForms(board);
         platform.folder = folder.path();
-        game = std::make_unique<Game>(state, board, platform, fillBank);
+        game = std::make_unique<Game>(state, board, platform, std::move(questions));
     }
 
     const ControlView& operator[](const QString& control) const { return board[control]; }

@@ -2,8 +2,10 @@
 // screenshot of the whole screen at each moment worth looking at: the first
 // question, the final-answer prompt, the correct answer, a prize announcement,
 // and the won game's backdrop with the play-again question.
-// Usage (on an X server with a window manager): zenvara_screenshots FOLDER
+// Usage (on an X server with a window manager): zenvara_screenshots FOLDER [BANK.csv]
+// With a bank file the game plays its questions instead of the built-in ones.
 #include "game/Game.h"
+#include "game/questions/BankSource.h"
 #include "ui/Program.h"
 #include "ui/QtPlatform.h"
 
@@ -18,13 +20,14 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FOLDER [BANK.csv]\n", argv[0]);
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
     QTemporaryDir programFolder;
-    zenvara::Program program;
+    zenvara::Program program(argc > 2 ? zenvara::bankFileSource(QString::fromLocal8Bit(argv[2]))
+                                      : zenvara::QuestionSource());
     program.platform().setTimeScaleForTests(0.1);
     program.platform().keepProcessOnEndForTests();
     program.platform().setProgramFolderForTests(programFolder.path());

@@ -4,6 +4,7 @@
 #include "game/Platform.h"
 
 #include <QLatin1String>
+#include <QStringList>
 
 namespace zenvara {
 namespace {
@@ -88,6 +89,22 @@ QString decodeCorrectAnswer(const GameState& state, const QString& record) {
     if (letter < u'A' || letter > u'D')
         return {};
     return QString::number(letter.unicode() - u'A' + 1);
+}
+
+QString makeRecord(const GameState& state, int level, bool shuffle, int position, int variant) {
+    QStringList codes;
+    for (int slot = 1; slot <= AnswerCodeSlots; ++slot) {
+        if (!state.AnswerCodes[slot])
+            continue;
+        const QString code = QStringLiteral("%1").arg(*state.AnswerCodes[slot], 2, 10, QChar(u'0'));
+        if (code.size() == 2 && decodeCorrectAnswer(state, code) == QString::number(position))
+            codes.append(code);
+    }
+    if (codes.isEmpty())
+        return {};
+    const QLatin1String tags(RecordTags);
+    return QStringLiteral("%1######").arg(level, 2, 10, QChar(u'0')) + QChar(shuffle ? u's' : u'n') +
+           tags[variant % tags.size()] + codes[variant % codes.size()];
 }
 
 } // namespace zenvara

@@ -36,4 +36,11 @@ bool shufflesAnswers(const QString& record);
 // answer grid; empty when the cell holds a filler letter.
 QString decodeCorrectAnswer(const GameState& state, const QString& record);
 
+// A valid record for a question of `level` (1 to 15) whose correct answer is
+// stored answer `position` (1 to 4): the level's digits, six '#', the flag
+// ('s' when `shuffle`), a tag and a listed code that decodes to `position`.
+// `variant` picks among the tags and among the codes naming that position, so
+// that a bank's records vary. Empty when no listed code names the position.
+QString makeRecord(const GameState& state, int level, bool shuffle, int position, int variant);
+
 } // namespace zenvara

@@ -104,6 +104,15 @@ bool fitsBank(const GameState& state, const QList<qint16>& numbers) {
     return true;
 }
 
+// An installed program: <prefix>/bin beside the metainfo that the install
+// rules put in <prefix>/share/metainfo. Its folder is shared by every account
+// and writable by the superuser, so no state file belongs there.
+bool isInstalledProgramFolder(const QString& programFolder) {
+    const QDir bin(programFolder);
+    const QString metainfo = QStringLiteral("../share/metainfo/" ZENVARA_APP_ID ".metainfo.xml");
+    return bin.dirName() == u"bin" && QFileInfo(bin.filePath(metainfo)).isFile();
+}
+
 } // namespace
 
 bool File_Exists(const QString& path) {
@@ -176,20 +185,22 @@ void Save_Shuffle_File(const GameState& state) {
 
 QString shuffleFolder(const QString& programFolder) {
     const QFileInfo folder(programFolder);
-    if (folder.isDir() && folder.isWritable())
+    if (folder.isDir() && folder.isWritable() && !isInstalledProgramFolder(programFolder))
         return programFolder;
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(appData);
     return appData;
 }
 
-QString shuffleFileName(const QString& account) {
-    return safeFileNamePart(account) + QStringLiteral("&Mr_Dorvik.txt");
+QString shuffleFileName(const QString& account, const QString& bank) {
+    const QString bankPart = bank.isEmpty() ? QString() : u'&' + safeFileNamePart(bank);
+    return safeFileNamePart(account) + bankPart + QStringLiteral("&Mr_Dorvik.txt");
 }
 
-void Load_Shuffle_State(GameState& state, Platform& platform, Random& random, const AccountSources& sources) {
+void Load_Shuffle_State(GameState& state, Platform& platform, Random& random, const AccountSources& sources,
+                        const QString& bank) {
     const QString folder = shuffleFolder(platform.programFolder());
-    state.DataPath = QDir(folder).filePath(shuffleFileName(accountName(platform, sources)));
+    state.DataPath = QDir(folder).filePath(shuffleFileName(accountName(platform, sources), bank));
     if (!(File_Exists(state.DataPath) && readShuffleFile(state)))
         Create_Shuffle_File(state, random);
 }

@@ -33,18 +33,23 @@ void Create_Shuffle_File(GameState& state, Random& random);
 void Save_Shuffle_File(const GameState& state);
 
 // The folder that keeps the state file: the program's folder when the
-// program may write there; otherwise (an installed program) the per-user
-// application data folder, created when missing.
+// program may write there and was not installed; otherwise the per-user
+// application data folder, created when missing. A program counts as
+// installed when its folder is <prefix>/bin and the program's metainfo lies
+// in <prefix>/share/metainfo, as the install rules lay them out.
 QString shuffleFolder(const QString& programFolder);
 
 // The state file's name: the account name in its safe form, then
-// "&Mr_Dorvik.txt"; with no account name just "&Mr_Dorvik.txt".
-QString shuffleFileName(const QString& account);
+// "&Mr_Dorvik.txt"; with no account name just "&Mr_Dorvik.txt". A bank file
+// has its own state: its name (`bank`) stands between them after another '&',
+// as in "pupil&density-1a2b3c4d&Mr_Dorvik.txt".
+QString shuffleFileName(const QString& account, const QString& bank = {});
 
 // The start-up step after the records are checked: sets DataPath, then reads
 // the state file, or, when there is no usable one, builds a fresh state and
-// writes it over whatever stood there.
+// writes it over whatever stood there. `bank` names a bank file's own state
+// file (see shuffleFileName); empty for the built-in bank.
 void Load_Shuffle_State(GameState& state, Platform& platform, Random& random,
-                        const AccountSources& sources = systemAccountSources());
+                        const AccountSources& sources = systemAccountSources(), const QString& bank = {});
 
 } // namespace zenvara

@@ -7,17 +7,6 @@
 
 namespace zenvara {
 
-namespace {
-
-// The design's labels are as high as the Windows fonts' lines of about 1.2 em
-// (11 px at 8.25 pt in a 13 px line). The board font's own line spacing is
-// 1.76 em, room for stacked vowel marks that the game's texts do not use; with
-// it the three lines of the walk-away question would not fit their label. So
-// lines are set 1.2 em apart.
-constexpr qreal LinePitch = 1.2;
-
-} // namespace
-
 LabelControl::LabelControl(const LabelStyle& style, double defaultPoints, QWidget* parent)
     : QLabel(parent), style_(style), defaultPoints_(defaultPoints) {
     // Question texts come from data files; never read them as rich text.
@@ -56,14 +45,14 @@ void LabelControl::apply(const ControlView& view) {
     placeControl(*this, view, place);
 }
 
-// Lays out each paragraph of the text into lines LinePitch apart, with the
+// Lays out each paragraph of the text into lines LabelLinePitch apart, with the
 // baseline where the font's ascent and descent, scaled to the pitch, meet.
 void LabelControl::layOut(const Shape& shape) {
     shaped_ = shape;
     paragraphs_.clear();
     height_ = 0;
     const QFontMetricsF metrics(shape.font);
-    const qreal pitch = shape.font.pixelSize() * LinePitch;
+    const qreal pitch = shape.font.pixelSize() * LabelLinePitch;
     const qreal baseline = pitch * metrics.ascent() / (metrics.ascent() + metrics.descent());
     QTextOption option(shape.alignment & Qt::AlignHorizontal_Mask);
     option.setTextDirection(shape.direction);

@@ -9,6 +9,13 @@ namespace zenvara {
 
 struct ControlView;
 
+// The design's labels are as high as the Windows fonts' lines of about 1.2 em
+// (11 px at 8.25 pt in a 13 px line). The board font's own line spacing is
+// 1.76 em, room for stacked vowel marks that the game's texts do not use; with
+// it the three lines of the walk-away question would not fit their label. So
+// lines are set 1.2 em apart.
+constexpr qreal LabelLinePitch = 1.2;
+
 // How a label is drawn; the model does not say, the board's design does.
 struct LabelStyle {
     // Most labels are transparent: their back colour is never painted.

@@ -345,6 +345,46 @@ private slots:
         QCOMPARE(contents(startup.state.DataPath), asWritten(stateNumbers(startup.state)));
         QVERIFY(QDir(appData).removeRecursively());
     }
+
+    // An installed program never keeps its state beside itself, even where
+    // its folder may be written (the superuser may write in /usr/bin); a
+    // program run from any other folder keeps it there.
+    void installedProgram_data() {
+        QTest::addColumn<QString>("programFolder");
+        QTest::addColumn<QString>("metainfoFolder");
+        QTest::addColumn<bool>("installed");
+        const QString metainfo = QStringLiteral("share/metainfo");
+        QTest::newRow("prefix/bin with the metainfo") << "bin" << metainfo << true;
+        QTest::newRow("bin without the metainfo") << "bin" << QString() << false;
+        QTest::newRow("the metainfo beside a build folder") << "build" << metainfo << false;
+        const QString elsewhere = QStringLiteral("share/applications");
+        QTest::newRow("the metainfo in another folder") << "bin" << elsewhere << false;
+    }
+    void installedProgram() {
+        QFETCH(QString, programFolder);
+        QFETCH(QString, metainfoFolder);
+        QFETCH(bool, installed);
+        Startup startup;
+        const QDir prefix(startup.folder.path());
+        QVERIFY(prefix.mkpath(programFolder));
+        if (!metainfoFolder.isEmpty()) {
+            QVERIFY(prefix.mkpath(metainfoFolder));
+            write(prefix.filePath(metainfoFolder + QStringLiteral("/" ZENVARA_APP_ID ".metainfo.xml")),
+                  "<component/>");
+        }
+        startup.platform.folder = prefix.filePath(programFolder);
+        const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QDir(appData).removeRecursively();
+
+        startup.load();
+
+        const QString fileName = QStringLiteral("pupil&Mr_Dorvik.txt");
+        const QString besideProgram = QDir(startup.platform.folder).filePath(fileName);
+        QCOMPARE(startup.state.DataPath, installed ? QDir(appData).filePath(fileName) : besideProgram);
+        QVERIFY(QFileInfo(startup.state.DataPath).isFile());
+        QCOMPARE(QFileInfo::exists(besideProgram), !installed);
+        QDir(appData).removeRecursively();
+    }
 };
 
 QTEST_GUILESS_MAIN(ShuffleFileTest)

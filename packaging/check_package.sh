@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a built tree, unpacks it into a scratch root
+# and checks it as a user's machine would see it: the files and their places,
+# the dependencies, the desktop entry and the metainfo through their
+# validators, and the unpacked program keeping its state in the user's data
+# folder, never beside itself.
+#   check_package.sh BUILD_DIR APP_ID VERSION "ICON_SIZES"
+set -euo pipefail
+build=$1 id=$2 version=$3 sizes=$4
+
+scratch=$(mktemp -d)
+program=
+cleanup() {
+    [ -n "$program" ] && kill "$program" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
+    { cat "$scratch/cpack.log"; echo "FAIL: cpack"; exit 1; }
+deb="$scratch/out/zenvara_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || { ls "$scratch/out"; echo "FAIL: no $deb"; exit 1; }
+
+# Dependencies: Debian package names, found from the libraries the program
+# links (the Qt platform, multimedia and SVG plugins ship in these packages),
+# and the Arabic-capable font for the menus.
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6svg6 \
+    fonts-dejavu-core; do
+    grep -Fxq "$package" <<<"$names" || fail "Depends lacks $package"
+done
+
+root="$scratch/root"
+dpkg -x "$deb" "$root"
+expected=(
+    usr/bin/zenvara
+    "usr/share/applications/$id.desktop"
+    "usr/share/metainfo/$id.metainfo.xml"
+    "usr/share/icons/hicolor/scalable/apps/$id.svg"
+    usr/share/doc/zenvara/copyright
+)
+for size in $sizes; do
+    expected+=("usr/share/icons/hicolor/${size}x$size/apps/$id.png")
+done
+diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . ! -type d | sed 's|^\./||' | sort) ||
+    fail "the package's files differ from the list above (< expected, > found)"
+[ -x "$root/usr/bin/zenvara" ] || fail "the program is not executable"
+# A library search path in the program (even an empty entry, which means the
+# working folder) would let a library planted there be loaded.
+readelf -d "$root/usr/bin/zenvara" | grep -Eq '\((RPATH|RUNPATH)\)' && fail "the program carries a library search path"
+for size in $sizes; do
+    png="$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png"
+    [ "$(identify -format '%m %wx%h' "$png" 2>&1)" = "PNG ${size}x$size" ] || fail "$png is not a ${size}x$size PNG"
+done
+
+# The validators must report no error and no warning (hints are allowed:
+# the entry is listed under Education and under Game on purpose).
+desktop=$(desktop-file-validate "$root/usr/share/applications/$id.desktop" 2>&1) || fail "desktop-file-validate failed"
+[ -n "$desktop" ] && echo "$desktop"
+grep -Eq ': (error|warning):' <<<"$desktop" && fail "desktop-file-validate reports an error or a warning"
+appstream=$(appstreamcli validate-tree --no-net "$root/usr" 2>&1) || fail "appstreamcli validate-tree failed"
+echo "$appstream"
+grep -Eq '^[EW]:' <<<"$appstream" && fail "appstreamcli reports an error or a warning"
+
+# The unpacked program, started by the superuser, who may write beside it:
+# its state file still goes to the user's data folder.
+home="$scratch/home"
+mkdir -p "$home"
+HOME=$home XDG_DATA_HOME=$home/data QT_QPA_PLATFORM=offscreen "$root/usr/bin/zenvara" >"$scratch/run.log" 2>&1 &
+program=$!
+state="$home/data/Zenvara"
+for _ in $(seq 300); do
+    compgen -G "$state/*&Mr_Dorvik.txt" >/dev/null && break
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$program" 2>/dev/null || { cat "$scratch/run.log"; fail "the unpacked program ended at start-up"; }
+compgen -G "$state/*&Mr_Dorvik.txt" >/dev/null || fail "no state file in $state"
+ls "$root/usr/bin" | grep -q 'Mr_Dorvik' && fail "a state file beside the installed program"
+
+[ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
+echo "package $(basename "$deb") checked"

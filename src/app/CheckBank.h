@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace zenvara {
+
+// Reads a bank file and prints, in Arabic and English, either every problem
+// with its line and column, or the number of questions of each level and a
+// warning for each text that the board would cut off.
+// Returns the process's exit code: 0 for a bank that can be played, 1 when
+// it has problems.
+int checkBank(const QString& path);
+
+} // namespace zenvara

@@ -1,0 +1,39 @@
+// The program's window icon: the embedded SVG artwork, drawn by Qt's SVG
+// icon engine at every size a desktop asks for.
+
+#include "ui/ProgramIcon.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QTest>
+
+class ProgramIconTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each size is the artwork itself: a transparent corner outside the
+    // rounded tile, the violet tile, and the gold dot of the question mark.
+    void drawnAtEverySize_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("menu") << 16;
+        QTest::newRow("task bar") << 48;
+        QTest::newRow("large") << 256;
+    }
+    void drawnAtEverySize() {
+        QFETCH(int, size);
+        const QImage image = zenvara::programIcon().pixmap(size, size).toImage();
+        QCOMPARE(image.size(), QSize(size, size));
+        const auto at = [&](double x, double y) { return image.pixelColor(int(x * size), int(y * size)); };
+
+        QCOMPARE(at(0, 0).alpha(), 0);
+        const QColor tile = at(0.25, 0.5);
+        QCOMPARE(tile.alpha(), 255);
+        QVERIFY2(tile.blue() > tile.red() + 40 && tile.blue() > tile.green() + 60, qPrintable(tile.name()));
+        const QColor dot = at(0.5, 0.775);
+        QVERIFY2(dot.red() > 150 && dot.green() > 100 && dot.blue() < dot.green() - 50,
+                 qPrintable(dot.name()));
+    }
+};
+
+QTEST_MAIN(ProgramIconTest)
+#include "tst_programicon.moc"
