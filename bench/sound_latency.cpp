@@ -1,7 +1,8 @@
 // Measures, at a PulseAudio null sink, the time from a play request to the
 // first sound and from a stop request to the last sound: plays clip 105
 // repeatedly through the game's audio output while recording the sink's
-// monitor. Run it through bench/sound_latency.sh.
+// monitor; then the time from a play request to sound once the previous clip
+// has ended and the output has closed its sink. Run it through bench/sound_latency.sh.
 
 #include "game/sound/SoundPlayer.h"
 #include "ui/QtAudioOutput.h"
@@ -112,6 +113,26 @@ int main(int argc, char** argv) {
     }
     printSummary("play request to first sound at the null sink", starts);
     printSummary("stop request to last sound at the null sink", stops);
+
+    // The same request once the previous clip has played to its end and the
+    // output has closed its sink by itself, as at rest in the game.
+    QList<double> reopens;
+    for (int round = 1; round <= rounds / 2; ++round) {
+        pause(2000); // clip 105 lasts 0.83 s; the sink closes soon after
+        firstSound.reset();
+        listening = true;
+        const qint64 playAt = clock.nsecsElapsed();
+        player.play(105);
+        waitFor([&] { return firstSound.has_value(); }, 2000);
+        listening = false;
+        if (!firstSound) {
+            std::fprintf(stderr, "reopening round %d: no sound within 2 s\n", round);
+            return 1;
+        }
+        reopens << (*firstSound - playAt) / 1e6;
+        std::printf("reopening round %2d: play to first sound %.1f ms\n", round, reopens.last());
+    }
+    printSummary("play request to first sound after the output closed itself", reopens);
     recorder.terminate();
     recorder.waitForFinished();
     return 0;

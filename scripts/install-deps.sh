@@ -7,6 +7,7 @@ packages=(
     fonts-dejavu-core
     xvfb xauth x11-utils xdotool openbox imagemagick xcompmgr
     pulseaudio pulseaudio-utils sox
+    libbenchmark-dev
     dpkg-dev file desktop-file-utils appstream
     at-spi2-core python3-pyatspi dbus-daemon
 )

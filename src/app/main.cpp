@@ -3,6 +3,7 @@
 #include "game/questions/BankSource.h"
 #include "ui/Program.h"
 #include "ui/ProgramIcon.h"
+#include "ui/StartupTrace.h"
 #include "ui/Windows.h"
 #include "ui/Zoom.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
     if (zenvara::asksToCheckBank(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    zenvara::traceStartupIfAsked();
     QApplication::setApplicationName(QStringLiteral("Zenvara"));
     const zenvara::Options options = zenvara::parseOptions(app);
     if (!options.checkBank.isEmpty())

@@ -5,6 +5,7 @@
 #include "ui/BoardKeys.h"
 #include "ui/BoardMenus.h"
 #include "ui/ModelBinding.h"
+#include "ui/PictureStore.h"
 #include "ui/WindowPlacement.h"
 #include "ui/Zoom.h"
 #include "ui/controls/ControlInput.h"
@@ -50,6 +51,10 @@ BoardWindow::BoardWindow(const BoardModel& model, Game& game, const PictureStore
     setLayoutDirection(Qt::RightToLeft);
 
     board_->setFixedSize(pixelRect(model[Board], zoom.factor()).size());
+    // The board's picture covers all of it, so the window's own background is
+    // never painted beneath it, neither in the first frame nor at each
+    // repaint of a label.
+    board_->setAttribute(Qt::WA_OpaquePaintEvent);
     setCentralWidget(board_);
     input_->watch(board_, Board);
     buildBoardMenus(*menuBar(), *binding_, game);
@@ -64,6 +69,7 @@ BoardWindow::BoardWindow(const BoardModel& model, Game& game, const PictureStore
         setVisible(view.visible);
     });
     connect(&zoom, &Zoom::changed, this, &BoardWindow::applyZoom);
+    prepareOpeningPictures();
 }
 
 // The board and its menus grow together; the window stays centred.
@@ -79,6 +85,16 @@ void BoardWindow::applyZoom() {
     binding_->refresh();
     adjustSize();
     centreOnScreen(*this);
+}
+
+// The pictures the board opens with are painted while the program starts,
+// so that its first frame only copies them.
+void BoardWindow::prepareOpeningPictures() {
+    QStringList opening{board_->picture()};
+    for (const PictureControl* control : board_->findChildren<PictureControl*>())
+        if (!control->isHidden() && !control->picture().isEmpty())
+            opening.append(control->picture());
+    pictures_.prepare(opening, devicePixelRatioF() * zoom_.factor());
 }
 
 // The window system cannot close the board; the game hears of the attempt.

@@ -34,6 +34,7 @@ private:
     void addPicture(const QString& name);
     void addLabel(const QString& name, const LabelStyle& style);
     void addPollChart();
+    void prepareOpeningPictures();
 
     const BoardModel& model_;
     Game& game_;

@@ -3,6 +3,7 @@
 #include "ui/art/Catalogue.h"
 
 #include <QPainter>
+#include <utility>
 
 namespace zenvara {
 
@@ -34,13 +35,34 @@ QString cacheKey(const QString& name, qreal devicePixelRatio) {
     return name + QLatin1Char('@') + QString::number(devicePixelRatio);
 }
 
+QSize pixelSize(const art::Picture& picture) {
+    return {qRound(picture.twips.width() / 15.0), qRound(picture.twips.height() / 15.0)};
+}
+
+QImage paintPicture(const art::Picture& picture, qreal devicePixelRatio) {
+    const QSize size = pixelSize(picture);
+    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                         QPainter::SmoothPixmapTransform);
+        picture.paint(p, QSizeF(size));
+    }
+    return image;
+}
+
 } // namespace
+
+PictureStore::~PictureStore() {
+    if (preparing_.valid())
+        preparing_.wait();
+}
 
 QSize PictureStore::logicalSize(const QString& name) {
     const auto found = catalogue().byName.constFind(name);
-    if (found == catalogue().byName.constEnd())
-        return {};
-    return {qRound(found->twips.width() / 15.0), qRound(found->twips.height() / 15.0)};
+    return found == catalogue().byName.constEnd() ? QSize() : pixelSize(*found);
 }
 
 QStringList PictureStore::names() {
@@ -49,24 +71,42 @@ QStringList PictureStore::names() {
 
 QPixmap PictureStore::pixmap(const QString& name, qreal devicePixelRatio) const {
     const QString key = cacheKey(name, devicePixelRatio);
+    if (preparing_.valid())
+        collectPrepared();
     if (const auto cached = cache_.constFind(key); cached != cache_.constEnd())
         return *cached;
     const auto found = catalogue().byName.constFind(name);
     if (found == catalogue().byName.constEnd())
         return {};
-
-    const QSize size = logicalSize(name);
-    QPixmap picture(size * devicePixelRatio);
-    picture.setDevicePixelRatio(devicePixelRatio);
-    picture.fill(Qt::transparent);
-    {
-        QPainter p(&picture);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                         QPainter::SmoothPixmapTransform);
-        found->paint(p, QSizeF(size));
-    }
+    const QPixmap picture = QPixmap::fromImage(paintPicture(*found, devicePixelRatio));
     cache_.insert(key, picture);
     return picture;
+}
+
+void PictureStore::prepare(const QStringList& names, qreal devicePixelRatio) const {
+    if (preparing_.valid())
+        collectPrepared();
+    QList<art::Picture> pictures;
+    for (const QString& name : names) {
+        const auto found = catalogue().byName.constFind(name);
+        if (found != catalogue().byName.constEnd() && !cache_.contains(cacheKey(name, devicePixelRatio)))
+            pictures.append(*found);
+    }
+    // Painting onto images may run off the GUI thread (fonts are shared
+    // safely); the thread works on its own copies of the pictures' painters.
+    preparing_ = std::async(std::launch::async, [pictures, devicePixelRatio] {
+        Painted painted;
+        for (const art::Picture& picture : pictures)
+            painted.insert(cacheKey(picture.name, devicePixelRatio), paintPicture(picture, devicePixelRatio));
+        return painted;
+    });
+}
+
+void PictureStore::collectPrepared() const {
+    Painted painted = preparing_.get();
+    // Handing the images over whole spares a copy of each.
+    for (auto it = painted.begin(); it != painted.end(); ++it)
+        cache_.insert(it.key(), QPixmap::fromImage(std::move(it.value())));
 }
 
 } // namespace zenvara

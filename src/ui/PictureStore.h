@@ -1,17 +1,25 @@
 #pragma once
 
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <future>
 
 namespace zenvara {
 
 // The picture store: every picture variant of the board, the dialogs and the
 // backdrop, by name, as original vector artwork painted at the requested
-// device pixel ratio so it stays crisp on high-DPI screens.
+// device pixel ratio so it stays crisp on high-DPI screens. Each picture is
+// painted once per ratio and kept.
 class PictureStore {
 public:
+    PictureStore() = default;
+    ~PictureStore();
+    PictureStore(const PictureStore&) = delete;
+    PictureStore& operator=(const PictureStore&) = delete;
+
     // The picture's size in logical pixels (its control's size); an empty size for an unknown name.
     static QSize logicalSize(const QString& name);
     static bool has(const QString& name) { return !logicalSize(name).isEmpty(); }
@@ -20,8 +28,18 @@ public:
     // The picture painted at `devicePixelRatio`; cached. A null pixmap for an unknown name.
     QPixmap pixmap(const QString& name, qreal devicePixelRatio) const;
 
+    // Starts painting these pictures at `devicePixelRatio` on a thread of
+    // their own, so that a window can be set up meanwhile and its first frame
+    // only has to copy them; pixmap() waits for them if they are not ready.
+    // A second call waits for the first one's pictures before it starts.
+    void prepare(const QStringList& names, qreal devicePixelRatio) const;
+
 private:
+    using Painted = QHash<QString, QImage>; // by cache key
+    void collectPrepared() const;
+
     mutable QHash<QString, QPixmap> cache_;
+    mutable std::future<Painted> preparing_;
 };
 
 } // namespace zenvara

@@ -21,6 +21,7 @@ Program::Program(QuestionSource questions)
     windows_ = std::make_unique<GameWindows>(model_, *game_, state_, *pictures_);
     platform_->setReflectionStarter(
         [windows = windows_.get()] { return windows->reflection().Attach(&windows->board()); });
+    audio_->holdUntilFirstFrame(windows_->board());
 }
 
 Program::~Program() = default;

@@ -3,13 +3,21 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QEvent>
 #include <QMediaDevices>
+#include <QTimer>
+#include <QWidget>
 #include <QtGlobal>
+#include <functional>
 #include <mutex>
+#include <utility>
 
 namespace zenvara {
 
 namespace {
+
+// Longer than the sound server's buffer behind an idle sink.
+constexpr int PlayOutMs = 500;
 
 QAudioFormat formatOf(const WavClip& clip) {
     QAudioFormat format;
@@ -45,6 +53,33 @@ QAudioDevice defaultOutputDevice() {
     return QMediaDevices::defaultAudioOutput();
 }
 
+// Lets a function run once `window` has had its first paint event, after
+// the event that painted it has been handled.
+class FirstFrameWatch : public QObject {
+public:
+    FirstFrameWatch(QWidget& window, std::function<void()> painted)
+        : QObject(&window), painted_(std::move(painted)) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    painted_();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> painted_;
+};
+
 } // namespace
 
 QtAudioOutput::QtAudioOutput() = default;
@@ -55,6 +90,33 @@ QtAudioOutput::~QtAudioOutput() {
 
 void QtAudioOutput::start(const WavClip& clip) {
     stop();
+    if (holding_)
+        held_ = clip;
+    else
+        open(clip);
+}
+
+void QtAudioOutput::stop() {
+    held_.reset();
+    if (sink_) {
+        sink_->stop();
+        sink_.reset();
+    }
+    buffer_.close();
+}
+
+void QtAudioOutput::holdUntilFirstFrame(QWidget& window) {
+    holding_ = true;
+    new FirstFrameWatch(window, [this] {
+        holding_ = false;
+        if (held_) {
+            const WavClip clip = *std::exchange(held_, std::nullopt);
+            open(clip);
+        }
+    });
+}
+
+void QtAudioOutput::open(const WavClip& clip) {
     const QAudioDevice device = defaultOutputDevice();
     if (device.isNull()) {
         reportSilence("there is no audio output device");
@@ -68,6 +130,7 @@ void QtAudioOutput::start(const WavClip& clip) {
     buffer_.setData(clip.pcm);
     buffer_.open(QIODevice::ReadOnly);
     sink_ = std::make_unique<QAudioSink>(device, format);
+    closeWhenPlayedOut(sink_.get());
     sink_->start(&buffer_);
     if (sink_->error() != QAudio::NoError) {
         reportSilence("the audio output did not start");
@@ -75,12 +138,20 @@ void QtAudioOutput::start(const WavClip& clip) {
     }
 }
 
-void QtAudioOutput::stop() {
-    if (sink_) {
-        sink_->stop();
-        sink_.reset();
-    }
-    buffer_.close();
+// A sink that has handed its whole buffer to the sound server goes idle but
+// keeps its stream at the server running, which wakes the program many times
+// a second. It is closed instead once the server has had time to play the
+// last of it (closing flushes what the server still holds), unless a newer
+// clip has replaced it by then.
+void QtAudioOutput::closeWhenPlayedOut(QAudioSink* sink) {
+    connect(sink, &QAudioSink::stateChanged, this, [this, sink](QAudio::State state) {
+        if (state != QAudio::IdleState)
+            return;
+        QTimer::singleShot(PlayOutMs, this, [this, sink] {
+            if (sink_.get() == sink && sink_->state() == QAudio::IdleState)
+                stop();
+        });
+    });
 }
 
 } // namespace zenvara

@@ -13,7 +13,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QTest>
+#include <algorithm>
 
 using namespace zenvara;
 
@@ -413,6 +415,55 @@ private slots:
         QVERIFY(!backdrop.close());
         model().setVisible(QStringLiteral("Form1"), false);
         QVERIFY(!backdrop.isVisible());
+    }
+
+    // The credit labels change colour about twice a second for the whole run:
+    // each change repaints that label's area (the board beneath it and any
+    // label overlapping it included), and nothing else of the board.
+    void creditLabelColourChangeRepaintsOnlyItsArea_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Label1") << "Label1";
+        QTest::newRow("Label5") << "Label5";
+    }
+    void creditLabelColourChangeRepaintsOnlyItsArea() {
+        QFETCH(QString, name);
+        showBoard();
+        QWidget* label = control(name);
+        QWidget* board = window().centralWidget();
+        QCoreApplication::processEvents();
+        const QRect before = label->geometry();
+
+        struct PaintSpy : QObject {
+            QList<std::pair<QWidget*, QRect>> painted; // each widget's painted area, in board coordinates
+            QWidget* board = nullptr;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::Paint) {
+                    auto* widget = static_cast<QWidget*>(watched);
+                    const QRect area = static_cast<QPaintEvent*>(event)->region().boundingRect();
+                    painted.append({widget, QRect(widget->mapTo(board, area.topLeft()), area.size())});
+                }
+                return false;
+            }
+        } spy;
+        spy.board = board;
+        window().installEventFilter(&spy);
+        for (QWidget* widget : window().findChildren<QWidget*>())
+            widget->installEventFilter(&spy);
+
+        const quint32 green = 0x00FF00;
+        QVERIFY(model()[name].foreColor != green);
+        model().setForeColor(name, green);
+        QTRY_VERIFY(std::any_of(spy.painted.begin(), spy.painted.end(),
+                                [label](const auto& paint) { return paint.first == label; }));
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::green));
+        QCOMPARE(label->geometry(), before);
+        for (const auto& [widget, area] : spy.painted)
+            QVERIFY2(before.contains(area), qPrintable(QStringLiteral("%1 painted at %2,%3 %4x%5")
+                                                           .arg(widget->objectName())
+                                                           .arg(area.x())
+                                                           .arg(area.y())
+                                                           .arg(area.width())
+                                                           .arg(area.height())));
     }
 };
 

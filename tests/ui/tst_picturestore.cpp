@@ -90,6 +90,9 @@ private slots:
     void siblingsDiffer();
     void unknownNameHasNoPicture_data();
     void unknownNameHasNoPicture();
+    void preparedPictureIsThePicturePaintedOnDemand_data();
+    void preparedPictureIsThePicturePaintedOnDemand();
+    void otherRatioIsPaintedAnew();
 
 private:
     PictureStore store_;
@@ -197,6 +200,39 @@ void TestPictureStore::unknownNameHasNoPicture() {
     QVERIFY(PictureStore::logicalSize(name).isEmpty());
     QVERIFY(store_.pixmap(name, 1).isNull());
     QVERIFY(store_.pixmap(name, 2).isNull());
+}
+
+void TestPictureStore::preparedPictureIsThePicturePaintedOnDemand_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("board background at 1") << QStringLiteral("FrmBoard2") << 1.0;
+    QTest::newRow("board background at 2") << QStringLiteral("FrmBoard2") << 2.0;
+    QTest::newRow("answer panel at 1.5") << QStringLiteral("Imaansc") << 1.5;
+    QTest::newRow("lifeline with lettering at 1") << QStringLiteral("Ima5050") << 1.0;
+}
+
+// Painted on a thread of its own, a picture comes out the same to the pixel.
+void TestPictureStore::preparedPictureIsThePicturePaintedOnDemand() {
+    QFETCH(QString, name);
+    QFETCH(qreal, ratio);
+    PictureStore prepared;
+    prepared.prepare({QStringLiteral("NoSuchPicture"), name, QStringLiteral("Imaw")}, ratio);
+    const QPixmap picture = prepared.pixmap(name, ratio);
+    QCOMPARE(picture.devicePixelRatio(), ratio);
+    PictureStore onDemand;
+    QCOMPARE(picture.toImage(), onDemand.pixmap(name, ratio).toImage());
+    QVERIFY(prepared.pixmap(QStringLiteral("NoSuchPicture"), ratio).isNull());
+}
+
+// A picture prepared for one ratio does not stand in for another ratio.
+void TestPictureStore::otherRatioIsPaintedAnew() {
+    PictureStore store;
+    store.prepare({QStringLiteral("Imaquest")}, 1);
+    const QPixmap doubled = store.pixmap(QStringLiteral("Imaquest"), 2);
+    QCOMPARE(doubled.devicePixelRatio(), 2.0);
+    QCOMPARE(doubled.size(), PictureStore::logicalSize(QStringLiteral("Imaquest")) * 2);
+    QCOMPARE(store.pixmap(QStringLiteral("Imaquest"), 1).size(),
+             PictureStore::logicalSize(QStringLiteral("Imaquest")));
 }
 
 int main(int argc, char** argv) {

@@ -15,43 +15,85 @@ namespace zenvara::art {
 
 namespace {
 
-// One box-blur pass along rows or columns; pixels beyond the edge count as transparent.
-void boxBlurPass(QImage& image, int radius, bool alongRows) {
-    const int lines = alongRows ? image.height() : image.width();
-    const int length = alongRows ? image.width() : image.height();
-    const int window = 2 * radius + 1;
-    std::vector<QRgb> line(length);
-    auto pixel = [&](int lineIndex, int i) -> QRgb& {
-        return alongRows ? reinterpret_cast<QRgb*>(image.scanLine(lineIndex))[i]
-                         : reinterpret_cast<QRgb*>(image.scanLine(i))[lineIndex];
-    };
-    for (int l = 0; l < lines; ++l) {
-        for (int i = 0; i < length; ++i)
-            line[i] = pixel(l, i);
-        int sum[4] = {};
-        auto add = [&](QRgb c, int sign) {
-            sum[0] += sign * qRed(c);
-            sum[1] += sign * qGreen(c);
-            sum[2] += sign * qBlue(c);
-            sum[3] += sign * qAlpha(c);
-        };
-        for (int i = 0; i < qMin(radius, length); ++i)
-            add(line[i], 1);
-        for (int i = 0; i < length; ++i) {
-            if (i + radius < length)
-                add(line[i + radius], 1);
-            if (i - radius - 1 >= 0)
-                add(line[i - radius - 1], -1);
-            pixel(l, i) = qRgba(sum[0] / window, sum[1] / window, sum[2] / window, sum[3] / window);
+// A box blur of `radius` over premultiplied ARGB, one pass along the rows and
+// one down the columns; pixels beyond the edge count as transparent. Each
+// pass keeps running sums of the 2 * radius + 1 pixels of its window, and a
+// table gives sum / window without a division per channel.
+class BoxBlur {
+public:
+    BoxBlur(QImage& image, int radius)
+        : image_(image), radius_(radius), window_(2 * radius + 1), quotient_(255 * window_ + 1) {
+        for (int sum = 0; sum < int(quotient_.size()); ++sum)
+            quotient_[sum] = uchar(sum / window_);
+    }
+
+    void alongRows() {
+        const int width = image_.width();
+        std::vector<QRgb> source(width);
+        for (int y = 0; y < image_.height(); ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+            std::copy(row, row + width, source.begin());
+            int sum[4] = {};
+            for (int x = 0; x < qMin(radius_, width); ++x)
+                add(sum, source[x], 1);
+            for (int x = 0; x < width; ++x) {
+                if (x + radius_ < width)
+                    add(sum, source[x + radius_], 1);
+                if (x - radius_ - 1 >= 0)
+                    add(sum, source[x - radius_ - 1], -1);
+                row[x] = average(sum);
+            }
         }
     }
-}
+
+    // All columns at once, row by row, so that memory is read in order.
+    void downColumns() {
+        const int width = image_.width();
+        const int height = image_.height();
+        const QImage source = image_.copy(); // rows above are overwritten before they leave the window
+        std::vector<int> sums(size_t(width) * 4, 0);
+        auto addRow = [&](int y, int sign) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+            for (int x = 0; x < width; ++x)
+                add(&sums[size_t(x) * 4], row[x], sign);
+        };
+        for (int y = 0; y < qMin(radius_, height); ++y)
+            addRow(y, 1);
+        for (int y = 0; y < height; ++y) {
+            if (y + radius_ < height)
+                addRow(y + radius_, 1);
+            if (y - radius_ - 1 >= 0)
+                addRow(y - radius_ - 1, -1);
+            QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+            for (int x = 0; x < width; ++x)
+                row[x] = average(&sums[size_t(x) * 4]);
+        }
+    }
+
+private:
+    static void add(int* sum, QRgb c, int sign) {
+        sum[0] += sign * qRed(c);
+        sum[1] += sign * qGreen(c);
+        sum[2] += sign * qBlue(c);
+        sum[3] += sign * qAlpha(c);
+    }
+
+    QRgb average(const int* sum) const {
+        return qRgba(quotient_[sum[0]], quotient_[sum[1]], quotient_[sum[2]], quotient_[sum[3]]);
+    }
+
+    QImage& image_;
+    const int radius_;
+    const int window_;
+    std::vector<uchar> quotient_;
+};
 
 // Three box passes each way come close to a Gaussian blur.
 void blur(QImage& image, int radius) {
+    BoxBlur box(image, radius);
     for (int pass = 0; pass < 3; ++pass) {
-        boxBlurPass(image, radius, true);
-        boxBlurPass(image, radius, false);
+        box.alongRows();
+        box.downColumns();
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QRadialGradient>
+#include <cmath>
 
 namespace zenvara::art {
 
@@ -16,6 +17,9 @@ const QRectF ladderArea(446, 82, 132, 200);
 const QRectF lifelineArea(48, 124, 97, 170);
 constexpr qreal questionRow = 312.5;
 constexpr qreal answerRows[] = {361, 401};
+// How far the lines' glow reaches beyond them: a 3 px pen blurred by three box
+// passes of up to 4 px each way at a device pixel ratio of 2, and some to spare.
+constexpr qreal GlowReach = 16;
 
 void paintSky(QPainter& p, const QSizeF& size) {
     QRadialGradient sky(QPointF(size.width() * 0.5, size.height() * 0.34), size.width() * 0.85);
@@ -51,13 +55,16 @@ void paintConnectorLines(QPainter& p, const QSizeF& size) {
     line.setColorAt(0.15, faded(colour::sky, 0.8));
     line.setColorAt(0.85, faded(colour::sky, 0.8));
     line.setColorAt(1, faded(colour::sky, 0));
-    const QRectF area(QPointF(0, 0), size);
     auto drawLines = [&](QPainter& target, qreal width) {
         target.setPen(QPen(QBrush(line), width));
         for (const qreal y : {questionRow, answerRows[0], answerRows[1]})
             target.drawLine(QPointF(0, y), QPointF(size.width(), y));
     };
-    paintGlow(p, area, 4, [&](QPainter& g) { drawLines(g, 3); });
+    // The glow is blurred only in the band that the lines and their blur
+    // reach; its edges lie on whole pixels, so nothing shifts.
+    const QRectF band(0, std::floor(questionRow) - GlowReach, size.width(),
+                      std::ceil(answerRows[1]) - std::floor(questionRow) + 2 * GlowReach);
+    paintGlow(p, band, 4, [&](QPainter& g) { drawLines(g, 3); });
     drawLines(p, 1);
 }
 

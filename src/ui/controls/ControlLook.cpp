@@ -42,7 +42,11 @@ QFont boardFont(double points) {
 }
 
 void placeControl(QWidget& widget, const ControlView& view, double zoom) {
-    widget.setGeometry(pixelRect(view, zoom));
+    placeControl(widget, view, pixelRect(view, zoom));
+}
+
+void placeControl(QWidget& widget, const ControlView& view, const QRect& pixels) {
+    widget.setGeometry(pixels);
     widget.setEnabled(view.enabled);
     widget.setVisible(view.visible);
 }

@@ -29,5 +29,7 @@ QFont boardFont(double points);
 // Gives a control widget the model's place and size (at the zoom factor),
 // visibility and enabled state.
 void placeControl(QWidget& widget, const ControlView& view, double zoom = 1.0);
+// The same at `pixels` in place of the model's place and size.
+void placeControl(QWidget& widget, const ControlView& view, const QRect& pixels);
 
 } // namespace zenvara

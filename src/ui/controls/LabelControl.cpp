@@ -5,9 +5,6 @@
 
 #include <QPainter>
 #include <QRegularExpression>
-#include <QTextLayout>
-#include <memory>
-#include <vector>
 
 namespace zenvara {
 
@@ -26,26 +23,64 @@ LabelControl::LabelControl(const LabelStyle& style, double defaultPoints, QWidge
         setFrameStyle(QFrame::Box | QFrame::Plain);
 }
 
+// Touches only what the view changes: the credit labels change colour about
+// twice a second, and that should cost one small repaint and nothing more.
 void LabelControl::apply(const ControlView& view, double zoom) {
     zoom_ = zoom;
-    placeControl(*this, view, zoom);
-    if (style_.framed)
+    if (style_.framed && lineWidth() != qRound(zoom))
         setLineWidth(qRound(zoom));
     setText(view.text);
-    setFont(boardFont(view.fontSize > 0 ? view.fontSize : defaultPoints_));
+    const double points = view.fontSize > 0 ? view.fontSize : defaultPoints_;
+    if (points != points_) {
+        points_ = points;
+        setFont(boardFont(points));
+    }
     const bool opaque = style_.opaque || view.opaque;
-    setAutoFillBackground(opaque);
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, windowsColour(view.foreColor));
-    if (opaque)
-        colours.setColor(QPalette::Window, windowsColour(view.backColor));
-    setPalette(colours);
+    if (autoFillBackground() != opaque)
+        setAutoFillBackground(opaque);
+    const QColor text = windowsColour(view.foreColor);
+    const QColor back = windowsColour(view.backColor);
+    if (palette().color(QPalette::WindowText) != text || (opaque && palette().color(QPalette::Window) != back)) {
+        QPalette colours = palette();
+        colours.setColor(QPalette::WindowText, text);
+        if (opaque)
+            colours.setColor(QPalette::Window, back);
+        setPalette(colours);
+    }
+    // Placed once at its final size: a label sized to its text never passes
+    // through the model's size on the way.
+    QRect place = pixelRect(view, zoom);
     if (style_.sizedToText)
-        resize((QSizeF(sizeHint()) * zoom).toSize());
+        place.setSize((QSizeF(sizeHint()) * zoom).toSize());
+    placeControl(*this, view, place);
 }
 
-// Lays out each paragraph of the text into lines LinePitch apart, with the
+// Lays out each paragraph of the text into lines LabelLinePitch apart, with the
 // baseline where the font's ascent and descent, scaled to the pitch, meet.
+void LabelControl::layOut(const Shape& shape) {
+    shaped_ = shape;
+    paragraphs_.clear();
+    height_ = 0;
+    const QFontMetricsF metrics(shape.font);
+    const qreal pitch = shape.font.pixelSize() * LabelLinePitch;
+    const qreal baseline = pitch * metrics.ascent() / (metrics.ascent() + metrics.descent());
+    QTextOption option(shape.alignment & Qt::AlignHorizontal_Mask);
+    option.setTextDirection(shape.direction);
+    option.setWrapMode(shape.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    for (const QString& paragraph : labelParagraphs(shape.text)) {
+        auto& layout = paragraphs_.emplace_back(std::make_unique<QTextLayout>(paragraph, shape.font));
+        layout->setTextOption(option);
+        layout->setCacheEnabled(true);
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(shape.width);
+            line.setPosition(QPointF(0, height_ + baseline - line.ascent()));
+            height_ += pitch;
+        }
+        layout->endLayout();
+    }
+}
+
 // The block of lines is aligned in the label as its vertical alignment says;
 // text that does not fit is cut at the label's edge, never elided.
 void LabelControl::paintEvent(QPaintEvent*) {
@@ -54,35 +89,18 @@ void LabelControl::paintEvent(QPaintEvent*) {
     if (text().isEmpty())
         return;
     const QRectF area(QRectF(contentsRect()).topLeft() / zoom_, QSizeF(contentsRect().size()) / zoom_);
+    const Shape shape{text(), font(), area.width(), alignment(), wordWrap(), layoutDirection()};
+    if (!(shape == shaped_))
+        layOut(shape);
+
     painter.scale(zoom_, zoom_);
-    const QFontMetricsF metrics(font());
-    const qreal pitch = font().pixelSize() * LabelLinePitch;
-    const qreal baseline = pitch * metrics.ascent() / (metrics.ascent() + metrics.descent());
-
-    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
-    option.setTextDirection(layoutDirection());
-    option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
-    std::vector<std::unique_ptr<QTextLayout>> paragraphs;
-    qreal height = 0;
-    for (const QString& paragraph : labelParagraphs(text())) {
-        auto& layout = paragraphs.emplace_back(std::make_unique<QTextLayout>(paragraph, font()));
-        layout->setTextOption(option);
-        layout->beginLayout();
-        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-            line.setLineWidth(area.width());
-            line.setPosition(QPointF(0, height + baseline - line.ascent()));
-            height += pitch;
-        }
-        layout->endLayout();
-    }
-
     qreal top = area.top();
     if (alignment() & Qt::AlignVCenter)
-        top += (area.height() - height) / 2;
+        top += (area.height() - height_) / 2;
     else if (alignment() & Qt::AlignBottom)
-        top += area.height() - height;
+        top += area.height() - height_;
     painter.setPen(palette().color(QPalette::WindowText));
-    for (const auto& layout : paragraphs)
+    for (const auto& layout : paragraphs_)
         layout->draw(&painter, QPointF(area.left(), top));
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QLabel>
+#include <QTextLayout>
+#include <memory>
+#include <vector>
 
 namespace zenvara {
 
@@ -32,9 +35,11 @@ QStringList labelParagraphs(const QString& text);
 
 // A label control: the model's text in the board's font, size and colours.
 // Its lines are set closer than the font's own line spacing, as the design's
-// label heights expect (see paintEvent). At a zoom factor the text is laid
-// out at the design's size and drawn scaled, so it wraps the same way at
-// every factor and stays sharp.
+// label heights expect (see layOut). At a zoom factor the text is laid out at
+// the design's size and drawn scaled, so it wraps the same way at every
+// factor and stays sharp. The text is shaped once and kept until its text,
+// font, width or alignment changes: a change of colour, which the credit
+// labels see every second, only paints the kept lines again.
 class LabelControl : public QLabel {
     Q_OBJECT
 public:
@@ -47,9 +52,25 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // What the lines were laid out for; a different one lays them out anew.
+    struct Shape {
+        QString text;
+        QFont font;
+        qreal width = 0; // at the design's size
+        Qt::Alignment alignment;
+        bool wordWrap = false;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        bool operator==(const Shape&) const = default;
+    };
+    void layOut(const Shape& shape);
+
     const LabelStyle style_;
     const double defaultPoints_;
     double zoom_ = 1.0;
+    double points_ = 0; // the font size in force
+    Shape shaped_;
+    std::vector<std::unique_ptr<QTextLayout>> paragraphs_;
+    qreal height_ = 0; // of all lines together, at the design's size
 };
 
 } // namespace zenvara

@@ -1,7 +1,7 @@
+#include "NoAudioServer.h"
 #include "game/sound/SoundPlayer.h"
 #include "ui/QtAudioOutput.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,16 +25,9 @@ class QtAudioOutputTest : public QObject {
 
 private slots:
     void initTestCase() {
-        // Before Qt Multimedia first looks for devices: point the PulseAudio
-        // client at a server that does not exist and forbid it to spawn one,
-        // so this run has no device whatever the machine has.
-        QVERIFY(dir.isValid());
-        QFile config(dir.filePath("client.conf"));
-        QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write("autospawn = no\n");
-        config.close();
-        qputenv("PULSE_CLIENTCONFIG", config.fileName().toLocal8Bit());
-        qputenv("PULSE_SERVER", dir.filePath("no-server").prepend("unix:").toLocal8Bit());
+        test::useNoAudioServer(dir);
+        if (QTest::currentTestFailed())
+            return;
         qInstallMessageHandler(recordMessage);
     }
 

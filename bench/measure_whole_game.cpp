@@ -1,0 +1,53 @@
+// The peak memory of the real program through one whole game: the windows
+// are shown on the X server, every question is answered right (with the
+// final-answer prompt and the backdrop of the won game), the offer of a new
+// game is declined, and the process's peak resident set size is printed.
+// The game's pauses run ten times as fast; what is drawn and held is the same.
+#include "game/Game.h"
+#include "ui/Program.h"
+#include "ui/QtPlatform.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <sys/resource.h>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    QTemporaryDir folder;
+    zenvara::Program program;
+    program.platform().setTimeScaleForTests(0.1);
+    program.platform().keepProcessOnEndForTests();
+    program.platform().setProgramFolderForTests(folder.path());
+    const zenvara::GameState& s = program.state();
+    const zenvara::BoardModel& m = program.model();
+
+    // Each move runs from its own event, so a click whose handler waits in a
+    // nested loop does not hold up the next move.
+    QTimer player;
+    player.setInterval(100);
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        QTimer::singleShot(0, &player, [&] {
+            zenvara::Game& game = program.game();
+            if (m[QStringLiteral("FrmMsgbox")].visible)
+                game.click(QStringLiteral("CmdNo"));
+            else if (m[QStringLiteral("Imayes")].visible)
+                game.click(QStringLiteral("Imayes"));
+            else if (s.QuestionActive == 1 && s.ChosenAnswer == 0)
+                game.click(QStringLiteral("Imaans") + QChar(u'a' + s.CorrectAnswer.toInt() - 1));
+        });
+    });
+    player.start();
+    QTimer::singleShot(0, [&] {
+        program.run();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("whole won game: level reached %d, peak RSS %.1f MB\n", s.Level,
+                    usage.ru_maxrss / 1024.0);
+        std::fflush(stdout);
+        std::_Exit(0);
+    });
+    return QApplication::exec();
+}

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Prints the figures of start-up and of rest for the real program:
+#   - exec to the first window exposed (mapped) and to its first painted frame,
+#     for the game and for an empty 619 x 499 Qt window (the floor), taken in
+#     turns over RUNS runs, with their medians and ratio, and the game's first
+#     paint as traced inside the program (ZENVARA_TRACE_STARTUP);
+#   - CPU and voluntary context switches over 30 s while question 1 waits:
+#     sound off, sound on once the tune has ended (and, for comparison, while it
+#     plays), and with no sound server at all;
+#   - peak RSS through one whole won game.
+# Everything runs on a private Xvfb with openbox and a private PulseAudio null
+# sink (tests/realsound/with_null_sink.sh); no sound server of the user is used.
+# Usage: bench/startup.sh [BUILD_DIR] [RUNS]   (default: build, 7)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+runs=${2:-7}
+
+if [[ -z ${ZENVARA_STARTUP_INSIDE:-} ]]; then
+    cmake --build "$build" --target zenvara empty_window measure_idle_cpu measure_whole_game >/dev/null
+    export ZENVARA_STARTUP_INSIDE=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+        bash "$root/tests/realsound/with_null_sink.sh" bash "$0" "$build" "$runs"
+fi
+
+openbox >/dev/null 2>&1 &
+wm_pid=$!
+work=$(mktemp -d)
+cleanup() {
+    kill "$wm_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+sleep 1
+
+# Starts a program with the start-up trace on, waits for its trace line, ends
+# it and prints: ms from exec to exposed, ms to painted, ms of the first paint
+# on the clock and in CPU time of the GUI thread.
+launch() {
+    local log=$work/trace pid line
+    : >"$log"
+    local launched=$EPOCHREALTIME
+    ZENVARA_TRACE_STARTUP=1 "$@" 2>"$log" >/dev/null &
+    pid=$!
+    for _ in $(seq 200); do
+        line=$(grep -m1 '^zenvara-startup ' "$log" || true)
+        [[ -n $line ]] && break
+        sleep 0.05
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    [[ -n $line ]] || { echo "no start-up trace from $1" >&2; exit 1; }
+    local exposed painted paint cpu
+    exposed=$(sed -E 's/.* exposed=([0-9]+).*/\1/' <<<"$line")
+    painted=$(sed -E 's/.* painted=([0-9]+).*/\1/' <<<"$line")
+    paint=$(sed -E 's/.* paint=([0-9]+).*/\1/' <<<"$line")
+    cpu=$(sed -E 's/.* paint_cpu=([0-9]+).*/\1/' <<<"$line")
+    local start=${launched/./}
+    awk -v s="$start" -v e="$exposed" -v p="$painted" -v d="$paint" -v c="$cpu" \
+        'BEGIN { printf "%.1f %.1f %.2f %.2f\n", (e - s) / 1000, (p - s) / 1000, d / 1000, c / 1000 }'
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+echo "== Start-up, $runs runs in turns (ms from exec)"
+: >"$work/floor"
+: >"$work/game"
+(
+    cd "$work" # the game writes its state file beside itself; the floor writes nothing
+    for run in $(seq "$runs"); do
+        floor=$(launch "$build/bench/empty_window")
+        game=$(launch "$build/zenvara")
+        echo "$floor" >>"$work/floor"
+        echo "$game" >>"$work/game"
+        read -r fm fp _ <<<"$floor"
+        read -r gm gp gd gc <<<"$game"
+        printf "run %d: floor mapped %6.1f painted %6.1f | game mapped %6.1f painted %6.1f, first paint %6.2f (CPU %5.2f)\n" \
+            "$run" "$fm" "$fp" "$gm" "$gp" "$gd" "$gc"
+    done
+)
+fm=$(cut -d' ' -f1 "$work/floor" | median)
+fp=$(cut -d' ' -f2 "$work/floor" | median)
+gm=$(cut -d' ' -f1 "$work/game" | median)
+gp=$(cut -d' ' -f2 "$work/game" | median)
+gd=$(cut -d' ' -f3 "$work/game" | median)
+gc=$(cut -d' ' -f4 "$work/game" | median)
+awk -v fm="$fm" -v fp="$fp" -v gm="$gm" -v gp="$gp" -v gd="$gd" -v gc="$gc" 'BEGIN {
+    printf "median: floor mapped %.1f, painted %.1f | game mapped %.1f, painted %.1f (%.2f x the floor)\n", fm, fp, gm, gp, gp / fp
+    printf "median: the game'"'"'s first frame painted in %.2f ms (%.2f ms CPU)\n", gd, gc
+}'
+
+echo "== Rest while question 1 waits (30 s each; run side by side)"
+"$build/bench/measure_idle_cpu" off 10 30 2>/dev/null >"$work/rest-off" &
+off_pid=$!
+"$build/bench/measure_idle_cpu" on 25 30 2>/dev/null >"$work/rest-on-ended" &
+on_pid=$!
+"$build/bench/measure_idle_cpu" on 8 12 2>/dev/null >"$work/rest-on-playing" &
+playing_pid=$!
+# No server at all: the client finds no socket and may not start one.
+echo "autospawn = no" >"$work/no-server.conf"
+PULSE_SERVER="unix:$work/no-such-socket" PULSE_CLIENTCONFIG="$work/no-server.conf" \
+    "$build/bench/measure_idle_cpu" on 10 30 2>/dev/null >"$work/rest-no-server" &
+none_pid=$!
+wait "$off_pid" "$on_pid" "$playing_pid" "$none_pid"
+echo "sound off:                  $(cat "$work/rest-off")"
+echo "sound on, tune ended:       $(cat "$work/rest-on-ended")"
+echo "sound on, tune playing:     $(cat "$work/rest-on-playing")"
+echo "no sound server (sound on): $(cat "$work/rest-no-server")"
+
+echo "== Memory"
+"$build/bench/measure_whole_game" 2>/dev/null

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace zenvara::test {
+
+// Before Qt Multimedia first looks for devices: points the PulseAudio client
+// at a server that does not exist in `dir` and forbids it to spawn one, so
+// this run has no audio device whatever the machine has.
+inline void useNoAudioServer(const QTemporaryDir& dir) {
+    QVERIFY(dir.isValid());
+    QFile config(dir.filePath("client.conf"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("autospawn = no\n");
+    config.close();
+    qputenv("PULSE_CLIENTCONFIG", config.fileName().toLocal8Bit());
+    qputenv("PULSE_SERVER", dir.filePath("no-server").prepend("unix:").toLocal8Bit());
+}
+
+} // namespace zenvara::test

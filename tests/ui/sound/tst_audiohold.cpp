@@ -1,0 +1,76 @@
+// The audio output holds requests made before the board's first frame: it
+// does not even look for a device until the window has painted. On a machine
+// without any audio device, looking for one writes the "No sound" line, so
+// that line shows when the output first tried to open.
+#include "NoAudioServer.h"
+#include "ui/QtAudioOutput.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+using namespace zenvara;
+
+namespace {
+
+QStringList logLines;
+
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    logLines << message;
+}
+
+const WavClip clip{1, 11025, 8, QByteArray(1000, char(128))};
+
+} // namespace
+
+class AudioHoldTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    // Shows a fresh window and waits until it has painted and the events
+    // after its paint have run.
+    static void showAndPaint(QWidget& window) {
+        window.resize(100, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(50);
+    }
+
+private slots:
+    void initTestCase() {
+        test::useNoAudioServer(dir);
+        if (QTest::currentTestFailed())
+            return;
+        qInstallMessageHandler(recordMessage);
+    }
+
+    // Runs first: the "No sound" line is written once per run.
+    void stoppedRequestIsDroppedNotPlayedLater() {
+        QtAudioOutput output;
+        QWidget window;
+        output.holdUntilFirstFrame(window);
+        output.start(clip);
+        output.stop();
+        showAndPaint(window);
+        QVERIFY2(logLines.isEmpty(), qPrintable(logLines.join(" / ")));
+    }
+
+    void requestWaitsForTheFirstFrame() {
+        QtAudioOutput output;
+        QWidget window;
+        output.holdUntilFirstFrame(window);
+        output.start(clip);
+        QTest::qWait(50);
+        QVERIFY2(logLines.isEmpty(), qPrintable(logLines.join(" / ")));
+        showAndPaint(window);
+        QTRY_COMPARE(logLines.size(), 1);
+        QVERIFY2(logLines.first().startsWith("No sound"), qPrintable(logLines.first()));
+    }
+
+    void cleanupTestCase() { qInstallMessageHandler(nullptr); }
+};
+
+QTEST_MAIN(AudioHoldTest)
+#include "tst_audiohold.moc"
