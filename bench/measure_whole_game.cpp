@@ -1,7 +1,9 @@
 // The peak memory of the real program through one whole game: the windows
 // are shown on the X server, every question is answered right (with the
 // final-answer prompt and the backdrop of the won game), the offer of a new
-// game is declined, and the process's peak resident set size is printed.
+// game is declined once it has been on screen for a second (so the backdrop
+// has surely been painted), and the process's peak resident set size is
+// printed.
 // The game's pauses run ten times as fast; what is drawn and held is the same.
 #include "game/Game.h"
 #include "ui/Program.h"
@@ -28,12 +30,14 @@ int main(int argc, char* argv[]) {
     // nested loop does not hold up the next move.
     QTimer player;
     player.setInterval(100);
+    int offerShown = 0; // player ticks
     QObject::connect(&player, &QTimer::timeout, [&] {
         QTimer::singleShot(0, &player, [&] {
             zenvara::Game& game = program.game();
-            if (m[QStringLiteral("FrmMsgbox")].visible)
-                game.click(QStringLiteral("CmdNo"));
-            else if (m[QStringLiteral("Imayes")].visible)
+            if (m[QStringLiteral("FrmMsgbox")].visible) {
+                if (++offerShown > 10)
+                    game.click(QStringLiteral("CmdNo"));
+            } else if (m[QStringLiteral("Imayes")].visible)
                 game.click(QStringLiteral("Imayes"));
             else if (s.QuestionActive == 1 && s.ChosenAnswer == 0)
                 game.click(QStringLiteral("Imaans") + QChar(u'a' + s.CorrectAnswer.toInt() - 1));

@@ -49,6 +49,9 @@ BoardWindow::BoardWindow(const BoardModel& model, Game& game, const PictureStore
     // A fixed single border: no minimise, maximise or close button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setLayoutDirection(Qt::RightToLeft);
+    // The background is the costliest picture by far: its painting starts
+    // first, and runs while the controls are made.
+    pictures.prepare({model[Board].picture}, devicePixelRatioF() * zoom.factor());
 
     board_->setFixedSize(pixelRect(model[Board], zoom.factor()).size());
     // The board's picture covers all of it, so the window's own background is
@@ -90,7 +93,7 @@ void BoardWindow::applyZoom() {
 // The pictures the board opens with are painted while the program starts,
 // so that its first frame only copies them.
 void BoardWindow::prepareOpeningPictures() {
-    QStringList opening{board_->picture()};
+    QStringList opening;
     for (const PictureControl* control : board_->findChildren<PictureControl*>())
         if (!control->isHidden() && !control->picture().isEmpty())
             opening.append(control->picture());

@@ -56,8 +56,8 @@ QImage paintPicture(const art::Picture& picture, qreal devicePixelRatio) {
 } // namespace
 
 PictureStore::~PictureStore() {
-    if (preparing_.valid())
-        preparing_.wait();
+    for (const auto& batch : preparing_)
+        batch.wait();
 }
 
 QSize PictureStore::logicalSize(const QString& name) {
@@ -71,7 +71,7 @@ QStringList PictureStore::names() {
 
 QPixmap PictureStore::pixmap(const QString& name, qreal devicePixelRatio) const {
     const QString key = cacheKey(name, devicePixelRatio);
-    if (preparing_.valid())
+    if (!preparing_.empty())
         collectPrepared();
     if (const auto cached = cache_.constFind(key); cached != cache_.constEnd())
         return *cached;
@@ -84,29 +84,36 @@ QPixmap PictureStore::pixmap(const QString& name, qreal devicePixelRatio) const 
 }
 
 void PictureStore::prepare(const QStringList& names, qreal devicePixelRatio) const {
-    if (preparing_.valid())
-        collectPrepared();
     QList<art::Picture> pictures;
     for (const QString& name : names) {
+        const QString key = cacheKey(name, devicePixelRatio);
         const auto found = catalogue().byName.constFind(name);
-        if (found != catalogue().byName.constEnd() && !cache_.contains(cacheKey(name, devicePixelRatio)))
-            pictures.append(*found);
+        if (found == catalogue().byName.constEnd() || cache_.contains(key) || onTheirWay_.contains(key))
+            continue;
+        onTheirWay_.insert(key);
+        pictures.append(*found);
     }
+    if (pictures.isEmpty())
+        return;
     // Painting onto images may run off the GUI thread (fonts are shared
     // safely); the thread works on its own copies of the pictures' painters.
-    preparing_ = std::async(std::launch::async, [pictures, devicePixelRatio] {
+    preparing_.push_back(std::async(std::launch::async, [pictures, devicePixelRatio] {
         Painted painted;
         for (const art::Picture& picture : pictures)
             painted.insert(cacheKey(picture.name, devicePixelRatio), paintPicture(picture, devicePixelRatio));
         return painted;
-    });
+    }));
 }
 
 void PictureStore::collectPrepared() const {
-    Painted painted = preparing_.get();
-    // Handing the images over whole spares a copy of each.
-    for (auto it = painted.begin(); it != painted.end(); ++it)
-        cache_.insert(it.key(), QPixmap::fromImage(std::move(it.value())));
+    for (auto& batch : preparing_) {
+        Painted painted = batch.get();
+        // Handing the images over whole spares a copy of each.
+        for (auto it = painted.begin(); it != painted.end(); ++it)
+            cache_.insert(it.key(), QPixmap::fromImage(std::move(it.value())));
+    }
+    preparing_.clear();
+    onTheirWay_.clear();
 }
 
 } // namespace zenvara

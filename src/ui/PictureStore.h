@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <future>
+#include <vector>
 
 namespace zenvara {
 
@@ -31,7 +33,8 @@ public:
     // Starts painting these pictures at `devicePixelRatio` on a thread of
     // their own, so that a window can be set up meanwhile and its first frame
     // only has to copy them; pixmap() waits for them if they are not ready.
-    // A second call waits for the first one's pictures before it starts.
+    // Several calls run side by side; a picture already painted or on its way
+    // is not painted again.
     void prepare(const QStringList& names, qreal devicePixelRatio) const;
 
 private:
@@ -39,7 +42,8 @@ private:
     void collectPrepared() const;
 
     mutable QHash<QString, QPixmap> cache_;
-    mutable std::future<Painted> preparing_;
+    mutable std::vector<std::future<Painted>> preparing_;
+    mutable QSet<QString> onTheirWay_; // cache keys
 };
 
 } // namespace zenvara
