@@ -24,11 +24,15 @@ constexpr QSize ContentSize(1024, 768);
 BackdropWindow::BackdropWindow(const BoardModel& model, Game& game, const PictureStore& pictures,
                                const Zoom& zoom)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), game_(game), zoom_(zoom),
-      binding_(new ModelBinding(model, this)), picture_(new PictureControl(pictures, this)) {
+      binding_(new ModelBinding(model, this)),
+      // Shown once a won game, and as large as the screen: painted straight
+      // into the window, not kept beside it.
+      picture_(new PictureControl(pictures, this, PictureControl::Painting::Afresh)) {
     setObjectName(Backdrop);
     setLayoutDirection(Qt::RightToLeft);
     setFixedSize(ContentSize);
     picture_->setGeometry(rect());
+    picture_->setAttribute(Qt::WA_OpaquePaintEvent); // its picture covers it all
     centreOnScreen(*this);
     binding_->bind(Backdrop, [this](const ControlView& view) {
         setWindowTitle(view.text);

@@ -39,17 +39,17 @@ QSize pixelSize(const art::Picture& picture) {
     return {qRound(picture.twips.width() / 15.0), qRound(picture.twips.height() / 15.0)};
 }
 
+void paintArt(QPainter& p, const art::Picture& picture) {
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    picture.paint(p, QSizeF(pixelSize(picture)));
+}
+
 QImage paintPicture(const art::Picture& picture, qreal devicePixelRatio) {
-    const QSize size = pixelSize(picture);
-    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    QImage image(pixelSize(picture) * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                         QPainter::SmoothPixmapTransform);
-        picture.paint(p, QSizeF(size));
-    }
+    QPainter p(&image);
+    paintArt(p, picture);
     return image;
 }
 
@@ -81,6 +81,16 @@ QPixmap PictureStore::pixmap(const QString& name, qreal devicePixelRatio) const 
     const QPixmap picture = QPixmap::fromImage(paintPicture(*found, devicePixelRatio));
     cache_.insert(key, picture);
     return picture;
+}
+
+void PictureStore::paintOnce(QPainter& painter, const QString& name, qreal scale) {
+    const auto found = catalogue().byName.constFind(name);
+    if (found == catalogue().byName.constEnd())
+        return;
+    painter.save();
+    painter.scale(scale, scale);
+    paintArt(painter, *found);
+    painter.restore();
 }
 
 void PictureStore::prepare(const QStringList& names, qreal devicePixelRatio) const {

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QHash>
-#include <QSet>
 #include <QImage>
 #include <QPixmap>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <future>
 #include <vector>
+
+class QPainter;
 
 namespace zenvara {
 
@@ -29,6 +31,11 @@ public:
 
     // The picture painted at `devicePixelRatio`; cached. A null pixmap for an unknown name.
     QPixmap pixmap(const QString& name, qreal devicePixelRatio) const;
+
+    // Paints the picture straight onto the painter's device, `scale` times its
+    // logical size, and keeps nothing: for a large picture shown now and then,
+    // whose kept copy would only double what its window already holds.
+    static void paintOnce(QPainter& painter, const QString& name, qreal scale);
 
     // Starts painting these pictures at `devicePixelRatio` on a thread of
     // their own, so that a window can be set up meanwhile and its first frame

@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QSet>
 #include <QTest>
 
@@ -93,6 +94,8 @@ private slots:
     void preparedPictureIsThePicturePaintedOnDemand_data();
     void preparedPictureIsThePicturePaintedOnDemand();
     void otherRatioIsPaintedAnew();
+    void pictureKeptOrPaintedAfreshIsTheSame_data();
+    void pictureKeptOrPaintedAfreshIsTheSame();
 
 private:
     PictureStore store_;
@@ -233,6 +236,35 @@ void TestPictureStore::otherRatioIsPaintedAnew() {
     QCOMPARE(doubled.size(), PictureStore::logicalSize(QStringLiteral("Imaquest")) * 2);
     QCOMPARE(store.pixmap(QStringLiteral("Imaquest"), 1).size(),
              PictureStore::logicalSize(QStringLiteral("Imaquest")));
+}
+
+void TestPictureStore::pictureKeptOrPaintedAfreshIsTheSame_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("backdrop") << QStringLiteral("Form1") << 1.0;
+    QTest::newRow("backdrop enlarged twice") << QStringLiteral("Form1") << 2.0;
+    QTest::newRow("glowing panel enlarged one and a half") << QStringLiteral("Imaquest") << 1.5;
+    QTest::newRow("unknown name paints nothing") << QStringLiteral("NoSuchPicture") << 1.0;
+}
+
+// Painted straight onto a device at a scale, a picture comes out as the one
+// the store keeps for that ratio: its glows are as fine as the device's pixels.
+void TestPictureStore::pictureKeptOrPaintedAfreshIsTheSame() {
+    QFETCH(QString, name);
+    QFETCH(qreal, scale);
+    const QSize size = PictureStore::has(name) ? PictureStore::logicalSize(name) : QSize(8, 8);
+    QImage afresh((QSizeF(size) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    afresh.fill(Qt::transparent);
+    {
+        QPainter painter(&afresh);
+        PictureStore::paintOnce(painter, name, scale);
+    }
+    QImage kept = PictureStore::has(name) ? store_.pixmap(name, scale).toImage() : afresh;
+    if (!PictureStore::has(name)) {
+        kept.fill(Qt::transparent);
+    }
+    kept.setDevicePixelRatio(1);
+    QCOMPARE(afresh.convertToFormat(kept.format()), kept);
 }
 
 int main(int argc, char** argv) {

@@ -9,6 +9,7 @@
 #include <QRadialGradient>
 #include <QRandomGenerator>
 #include <QtMath>
+#include <cmath>
 #include <vector>
 
 namespace zenvara::art {
@@ -175,7 +176,9 @@ QColor faded(const QColor& colour, qreal opacity) {
 }
 
 void paintGlow(QPainter& p, const QRectF& area, qreal radius, const std::function<void(QPainter&)>& shape) {
-    const qreal ratio = p.device()->devicePixelRatioF();
+    // The layer has as many pixels as the area covers on the device: the
+    // device's own ratio, times the painter's scale when it paints enlarged.
+    const qreal ratio = p.device()->devicePixelRatioF() * std::sqrt(std::abs(p.worldTransform().determinant()));
     QImage layer((area.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     layer.setDevicePixelRatio(ratio);
     layer.fill(Qt::transparent);

@@ -8,8 +8,8 @@
 
 namespace zenvara {
 
-PictureControl::PictureControl(const PictureStore& pictures, QWidget* parent)
-    : QWidget(parent), pictures_(pictures) {}
+PictureControl::PictureControl(const PictureStore& pictures, QWidget* parent, Painting painting)
+    : QWidget(parent), pictures_(pictures), painting_(painting) {}
 
 void PictureControl::apply(const ControlView& view, double zoom) {
     placeControl(*this, view, zoom);
@@ -34,6 +34,11 @@ void PictureControl::setPicture(const QString& name) {
 void PictureControl::paintEvent(QPaintEvent*) {
     if (picture_.isEmpty())
         return;
+    if (painting_ == Painting::Afresh) {
+        QPainter painter(this);
+        PictureStore::paintOnce(painter, picture_, zoom_);
+        return;
+    }
     const QPixmap pixmap = pictures_.pixmap(picture_, devicePixelRatioF() * zoom_);
     if (pixmap.isNull())
         return;

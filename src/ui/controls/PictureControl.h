@@ -14,7 +14,11 @@ struct ControlView;
 class PictureControl : public QWidget {
     Q_OBJECT
 public:
-    PictureControl(const PictureStore& pictures, QWidget* parent);
+    // Whether the store keeps the painted picture for the next paint, or the
+    // control paints it afresh each time (for a large picture shown rarely).
+    enum class Painting { Kept, Afresh };
+
+    PictureControl(const PictureStore& pictures, QWidget* parent, Painting painting = Painting::Kept);
 
     void apply(const ControlView& view, double zoom);
     void setPicture(const QString& name);
@@ -26,6 +30,7 @@ protected:
 
 private:
     const PictureStore& pictures_;
+    const Painting painting_;
     QString picture_;
     double zoom_ = 1.0;
 };
