@@ -4,7 +4,8 @@
 
 namespace zenvara {
 
-// The program's icon, drawn from the same SVG artwork as the installed icons.
+// The program's icon: the installed icons' PNG files, rendered at build time
+// from the one SVG artwork.
 QIcon programIcon();
 
 } // namespace zenvara

@@ -1,5 +1,5 @@
-// The program's window icon: the embedded SVG artwork, drawn by Qt's SVG
-// icon engine at every size a desktop asks for.
+// The program's window icon: the artwork rendered at build time, one file
+// per size, at every size a desktop asks for.
 
 #include "ui/ProgramIcon.h"
 
