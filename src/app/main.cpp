@@ -1,6 +1,7 @@
 #include "CheckBank.h"
 #include "Options.h"
 #include "game/questions/BankSource.h"
+#include "ui/Fonts.h"
 #include "ui/Program.h"
 #include "ui/ProgramIcon.h"
 #include "ui/StartupTrace.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <future>
 
 int main(int argc, char* argv[]) {
     // Checking a bank shows no window, so it runs without a display too.
@@ -16,6 +18,9 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     zenvara::traceStartupIfAsked();
+    // Registering the carried font reads the system's whole font
+    // configuration first; that runs beside the windows' set-up.
+    const auto fonts = std::async(std::launch::async, zenvara::boardFontFamily);
     QApplication::setApplicationName(QStringLiteral("Zenvara"));
     const zenvara::Options options = zenvara::parseOptions(app);
     if (!options.checkBank.isEmpty())
