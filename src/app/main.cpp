@@ -18,13 +18,14 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     zenvara::traceStartupIfAsked();
-    // Registering the carried font reads the system's whole font
-    // configuration first; that runs beside the windows' set-up.
-    const auto fonts = std::async(std::launch::async, zenvara::boardFontFamily);
     QApplication::setApplicationName(QStringLiteral("Zenvara"));
     const zenvara::Options options = zenvara::parseOptions(app);
     if (!options.checkBank.isEmpty())
         return zenvara::checkBank(options.checkBank);
+
+    // Registering the carried font reads the system's whole font
+    // configuration first; that runs beside the windows' set-up.
+    const auto fonts = std::async(std::launch::async, zenvara::boardFontFamily);
 
     QApplication::setDesktopFileName(QStringLiteral(ZENVARA_APP_ID));
     QApplication::setWindowIcon(zenvara::programIcon());
