@@ -35,7 +35,9 @@ sleep 1
 
 # Starts a program with the start-up trace on, waits for its trace line, ends
 # it and prints: ms from exec to exposed, ms to painted, ms of the first paint
-# on the clock and in CPU time of the GUI thread.
+# on the clock and in CPU time of the GUI thread, and the GUI thread's CPU time
+# from exec to the expose (what it did before it could paint; unlike the clock,
+# other processes on the machine do not swell it).
 launch() {
     local log=$work/trace pid line
     : >"$log"
@@ -50,14 +52,15 @@ launch() {
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     [[ -n $line ]] || { echo "no start-up trace from $1" >&2; exit 1; }
-    local exposed painted paint cpu
+    local exposed painted paint cpu before
     exposed=$(sed -E 's/.* exposed=([0-9]+).*/\1/' <<<"$line")
     painted=$(sed -E 's/.* painted=([0-9]+).*/\1/' <<<"$line")
     paint=$(sed -E 's/.* paint=([0-9]+).*/\1/' <<<"$line")
     cpu=$(sed -E 's/.* paint_cpu=([0-9]+).*/\1/' <<<"$line")
+    before=$(sed -E 's/.* gui_cpu_to_exposed=([0-9]+).*/\1/' <<<"$line")
     local start=${launched/./}
-    awk -v s="$start" -v e="$exposed" -v p="$painted" -v d="$paint" -v c="$cpu" \
-        'BEGIN { printf "%.1f %.1f %.2f %.2f\n", (e - s) / 1000, (p - s) / 1000, d / 1000, c / 1000 }'
+    awk -v s="$start" -v e="$exposed" -v p="$painted" -v d="$paint" -v c="$cpu" -v b="$before" \
+        'BEGIN { printf "%.1f %.1f %.2f %.2f %.1f\n", (e - s) / 1000, (p - s) / 1000, d / 1000, c / 1000, b / 1000 }'
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -72,10 +75,10 @@ echo "== Start-up, $runs runs in turns (ms from exec)"
         game=$(launch "$build/zenvara")
         echo "$floor" >>"$work/floor"
         echo "$game" >>"$work/game"
-        read -r fm fp _ <<<"$floor"
-        read -r gm gp gd gc <<<"$game"
-        printf "run %d: floor mapped %6.1f painted %6.1f | game mapped %6.1f painted %6.1f, first paint %6.2f (CPU %5.2f)\n" \
-            "$run" "$fm" "$fp" "$gm" "$gp" "$gd" "$gc"
+        read -r fm fp _ _ fb <<<"$floor"
+        read -r gm gp gd gc gb <<<"$game"
+        printf "run %d: floor mapped %6.1f painted %6.1f (GUI CPU before %5.1f) | game mapped %6.1f painted %6.1f (GUI CPU before %5.1f), first paint %6.2f (CPU %5.2f)\n" \
+            "$run" "$fm" "$fp" "$fb" "$gm" "$gp" "$gb" "$gd" "$gc"
     done
 )
 fm=$(cut -d' ' -f1 "$work/floor" | median)
@@ -84,9 +87,12 @@ gm=$(cut -d' ' -f1 "$work/game" | median)
 gp=$(cut -d' ' -f2 "$work/game" | median)
 gd=$(cut -d' ' -f3 "$work/game" | median)
 gc=$(cut -d' ' -f4 "$work/game" | median)
-awk -v fm="$fm" -v fp="$fp" -v gm="$gm" -v gp="$gp" -v gd="$gd" -v gc="$gc" 'BEGIN {
+fb=$(cut -d' ' -f5 "$work/floor" | median)
+gb=$(cut -d' ' -f5 "$work/game" | median)
+awk -v fm="$fm" -v fp="$fp" -v gm="$gm" -v gp="$gp" -v gd="$gd" -v gc="$gc" -v fb="$fb" -v gb="$gb" 'BEGIN {
     printf "median: floor mapped %.1f, painted %.1f | game mapped %.1f, painted %.1f (%.2f x the floor)\n", fm, fp, gm, gp, gp / fp
     printf "median: the game'"'"'s first frame painted in %.2f ms (%.2f ms CPU)\n", gd, gc
+    printf "median: GUI thread CPU from exec to the expose: floor %.1f ms, game %.1f ms (%.2f x)\n", fb, gb, gb / fb
 }'
 
 echo "== Rest while question 1 waits (30 s each; run side by side)"

@@ -1,6 +1,8 @@
 #include "CheckBank.h"
 #include "Options.h"
 #include "game/questions/BankSource.h"
+#include "ui/BoardWindow.h"
+#include "ui/FirstFrame.h"
 #include "ui/Fonts.h"
 #include "ui/Program.h"
 #include "ui/ProgramIcon.h"
@@ -28,11 +30,14 @@ int main(int argc, char* argv[]) {
     const auto fonts = std::async(std::launch::async, zenvara::boardFontFamily);
 
     QApplication::setDesktopFileName(QStringLiteral(ZENVARA_APP_ID));
-    QApplication::setWindowIcon(zenvara::programIcon());
     QApplication::setLayoutDirection(Qt::RightToLeft);
     zenvara::Program program(options.bank.isEmpty() ? zenvara::QuestionSource()
                                                     : zenvara::bankFileSource(options.bank));
     program.windows().zoom().set(options.zoom);
+    // Reading the icon's sizes takes longer than painting the board: the
+    // windows get their icon once the board is on screen.
+    zenvara::afterFirstFrame(program.windows().board(),
+                             [] { QApplication::setWindowIcon(zenvara::programIcon()); });
     // The game runs inside the event loop; it ends the process itself.
     QTimer::singleShot(0, &app, [&program] { program.run(); });
     return QApplication::exec();

@@ -1,14 +1,13 @@
 #include "ui/QtAudioOutput.h"
 
+#include "ui/FirstFrame.h"
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
-#include <QEvent>
 #include <QMediaDevices>
 #include <QTimer>
-#include <QWidget>
 #include <QtGlobal>
-#include <functional>
 #include <mutex>
 #include <utility>
 
@@ -53,33 +52,6 @@ QAudioDevice defaultOutputDevice() {
     return QMediaDevices::defaultAudioOutput();
 }
 
-// Lets a function run once `window` has had its first paint event, after
-// the event that painted it has been handled.
-class FirstFrameWatch : public QObject {
-public:
-    FirstFrameWatch(QWidget& window, std::function<void()> painted)
-        : QObject(&window), painted_(std::move(painted)) {
-        window.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    painted_();
-                    deleteLater();
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> painted_;
-};
-
 } // namespace
 
 QtAudioOutput::QtAudioOutput() = default;
@@ -107,7 +79,7 @@ void QtAudioOutput::stop() {
 
 void QtAudioOutput::holdUntilFirstFrame(QWidget& window) {
     holding_ = true;
-    new FirstFrameWatch(window, [this] {
+    afterFirstFrame(window, [this] {
         holding_ = false;
         if (held_) {
             const WavClip clip = *std::exchange(held_, std::nullopt);

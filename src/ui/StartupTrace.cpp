@@ -36,12 +36,14 @@ public:
             return false;
         QCoreApplication::instance()->removeEventFilter(this);
         const long long exposed = nowMicroseconds();
-        const long long cpuBefore = threadCpuMicroseconds();
+        const long long cpuBefore = threadCpuMicroseconds(); // all the GUI thread did since exec
         watched->event(event);
         const long long paintCpu = threadCpuMicroseconds() - cpuBefore;
         const long long painted = nowMicroseconds();
-        std::fprintf(stderr, "zenvara-startup app=%lld exposed=%lld painted=%lld paint=%lld paint_cpu=%lld\n",
-                     appAt_, exposed, painted, painted - exposed, paintCpu);
+        std::fprintf(stderr,
+                     "zenvara-startup app=%lld exposed=%lld painted=%lld paint=%lld paint_cpu=%lld "
+                     "gui_cpu_to_exposed=%lld\n",
+                     appAt_, exposed, painted, painted - exposed, paintCpu, cpuBefore);
         std::fflush(stderr);
         deleteLater();
         return true;
