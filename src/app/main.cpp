@@ -6,6 +6,7 @@
 #include "ui/Fonts.h"
 #include "ui/Program.h"
 #include "ui/ProgramIcon.h"
+#include "ui/ProgramStyle.h"
 #include "ui/StartupTrace.h"
 #include "ui/Windows.h"
 #include "ui/Zoom.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
 
     QApplication::setDesktopFileName(QStringLiteral(ZENVARA_APP_ID));
     QApplication::setLayoutDirection(Qt::RightToLeft);
+    QApplication::setStyle(new zenvara::ProgramStyle);
     zenvara::Program program(options.bank.isEmpty() ? zenvara::QuestionSource()
                                                     : zenvara::bankFileSource(options.bank));
     program.windows().zoom().set(options.zoom);

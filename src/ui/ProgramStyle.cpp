@@ -1,0 +1,11 @@
+#include "ui/ProgramStyle.h"
+
+namespace zenvara {
+
+QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
+    if (icon == SP_ToolBarHorizontalExtensionButton)
+        return {};
+    return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+} // namespace zenvara
