@@ -2,6 +2,7 @@
 // per size, at every size a desktop asks for.
 
 #include "ui/ProgramIcon.h"
+#include "ui/ProgramStyle.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -32,6 +33,16 @@ private slots:
         const QColor dot = at(0.5, 0.775);
         QVERIFY2(dot.red() > 150 && dot.green() > 100 && dot.blue() < dot.green() - 50,
                  qPrintable(dot.name()));
+    }
+
+    // The program's style draws every standard icon as the desktop's style
+    // does, but gives the menu bar's overflow button none.
+    void styleLeavesOutOnlyTheOverflowIcon() {
+        zenvara::ProgramStyle programStyle;
+        const QStyle& style = programStyle;
+        QVERIFY(style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).isNull());
+        for (const auto icon : {QStyle::SP_MessageBoxQuestion, QStyle::SP_DialogYesButton, QStyle::SP_ArrowBack})
+            QVERIFY(!style.standardIcon(icon).pixmap(32).isNull());
     }
 };
 
