@@ -7,6 +7,7 @@
 #include "game/Game.h"
 #include "ui/Program.h"
 #include "ui/QtPlatform.h"
+#include "ui/WindowSystem.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
     const bool soundOff = argc > 1 && std::strcmp(argv[1], "off") == 0;
     const int startS = argc > 2 ? std::atoi(argv[2]) : 8;
     const int seconds = argc > 3 ? std::atoi(argv[3]) : 10;
+    zenvara::chooseWindowPixelTransfer();
     QApplication app(argc, argv);
     QTemporaryDir folder;
     zenvara::Program program;

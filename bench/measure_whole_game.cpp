@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "ui/Program.h"
 #include "ui/QtPlatform.h"
+#include "ui/WindowSystem.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include <sys/resource.h>
 
 int main(int argc, char* argv[]) {
+    zenvara::chooseWindowPixelTransfer();
     QApplication app(argc, argv);
     QApplication::setLayoutDirection(Qt::RightToLeft);
     QTemporaryDir folder;

@@ -8,6 +8,7 @@
 #include "ui/ProgramIcon.h"
 #include "ui/ProgramStyle.h"
 #include "ui/StartupTrace.h"
+#include "ui/WindowSystem.h"
 #include "ui/Windows.h"
 #include "ui/Zoom.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     // Checking a bank shows no window, so it runs without a display too.
     if (zenvara::asksToCheckBank(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    zenvara::chooseWindowPixelTransfer();
     QApplication app(argc, argv);
     zenvara::traceStartupIfAsked();
     QApplication::setApplicationName(QStringLiteral("Zenvara"));
