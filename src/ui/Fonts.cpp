@@ -24,7 +24,8 @@ QString boardFontFamily() {
     static const QString family = [] {
         QString name;
         for (const char* file : {":/fonts/Amiri-Regular.ttf", ":/fonts/Amiri-Bold.ttf"}) {
-            const int id = QFontDatabase::addApplicationFontFromData(resourceBytes(QString::fromLatin1(file)));
+            const int id =
+                QFontDatabase::addApplicationFontFromData(resourceBytes(QString::fromLatin1(file)));
             const QStringList families = QFontDatabase::applicationFontFamilies(id);
             if (name.isEmpty() && !families.isEmpty())
                 name = families.first();

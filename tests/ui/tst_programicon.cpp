@@ -41,7 +41,8 @@ private slots:
         zenvara::ProgramStyle programStyle;
         const QStyle& style = programStyle;
         QVERIFY(style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).isNull());
-        for (const auto icon : {QStyle::SP_MessageBoxQuestion, QStyle::SP_DialogYesButton, QStyle::SP_ArrowBack})
+        for (const auto icon :
+             {QStyle::SP_MessageBoxQuestion, QStyle::SP_DialogYesButton, QStyle::SP_ArrowBack})
             QVERIFY(!style.standardIcon(icon).pixmap(32).isNull());
     }
 };

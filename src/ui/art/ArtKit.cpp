@@ -178,7 +178,8 @@ QColor faded(const QColor& colour, qreal opacity) {
 void paintGlow(QPainter& p, const QRectF& area, qreal radius, const std::function<void(QPainter&)>& shape) {
     // The layer has as many pixels as the area covers on the device: the
     // device's own ratio, times the painter's scale when it paints enlarged.
-    const qreal ratio = p.device()->devicePixelRatioF() * std::sqrt(std::abs(p.worldTransform().determinant()));
+    const qreal ratio =
+        p.device()->devicePixelRatioF() * std::sqrt(std::abs(p.worldTransform().determinant()));
     QImage layer((area.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     layer.setDevicePixelRatio(ratio);
     layer.fill(Qt::transparent);

@@ -40,7 +40,8 @@ void LabelControl::apply(const ControlView& view, double zoom) {
         setAutoFillBackground(opaque);
     const QColor text = windowsColour(view.foreColor);
     const QColor back = windowsColour(view.backColor);
-    if (palette().color(QPalette::WindowText) != text || (opaque && palette().color(QPalette::Window) != back)) {
+    if (palette().color(QPalette::WindowText) != text ||
+        (opaque && palette().color(QPalette::Window) != back)) {
         QPalette colours = palette();
         colours.setColor(QPalette::WindowText, text);
         if (opaque)
