@@ -91,14 +91,20 @@ int main(int argc, char** argv) {
     zenvara::QtAudioOutput output;
     zenvara::SoundPlayer player(output);
     QList<double> starts, stops;
-    for (int round = 1; round <= rounds; ++round) {
+    // Plays clip 105 and waits up to 2 s for its first sound; returns when
+    // it was requested, or nothing when no sound came.
+    const auto playAndHear = [&]() -> std::optional<qint64> {
         firstSound.reset();
         listening = true;
         const qint64 playAt = clock.nsecsElapsed();
         player.play(105);
         waitFor([&] { return firstSound.has_value(); }, 2000);
         listening = false;
-        if (!firstSound) {
+        return firstSound ? std::optional(playAt) : std::nullopt;
+    };
+    for (int round = 1; round <= rounds; ++round) {
+        const std::optional<qint64> playAt = playAndHear();
+        if (!playAt) {
             std::fprintf(stderr, "round %d: no sound within 2 s\n", round);
             return 1;
         }
@@ -106,7 +112,7 @@ int main(int argc, char** argv) {
         const qint64 stopAt = clock.nsecsElapsed();
         player.stop();
         pause(300); // the sink falls silent and the recorder has delivered the end
-        starts << (*firstSound - playAt) / 1e6;
+        starts << (*firstSound - *playAt) / 1e6;
         stops << (lastSound - stopAt) / 1e6; // may fall a few ms below zero: see resolution
         std::printf("round %2d: play to first sound %.1f ms, stop to last sound %.1f ms\n", round,
                     starts.last(), stops.last());
@@ -119,17 +125,12 @@ int main(int argc, char** argv) {
     QList<double> reopens;
     for (int round = 1; round <= rounds / 2; ++round) {
         pause(2000); // clip 105 lasts 0.83 s; the sink closes soon after
-        firstSound.reset();
-        listening = true;
-        const qint64 playAt = clock.nsecsElapsed();
-        player.play(105);
-        waitFor([&] { return firstSound.has_value(); }, 2000);
-        listening = false;
-        if (!firstSound) {
+        const std::optional<qint64> playAt = playAndHear();
+        if (!playAt) {
             std::fprintf(stderr, "reopening round %d: no sound within 2 s\n", round);
             return 1;
         }
-        reopens << (*firstSound - playAt) / 1e6;
+        reopens << (*firstSound - *playAt) / 1e6;
         std::printf("reopening round %2d: play to first sound %.1f ms\n", round, reopens.last());
     }
     printSummary("play request to first sound after the output closed itself", reopens);
