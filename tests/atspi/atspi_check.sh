@@ -16,6 +16,12 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
     openbox >/dev/null 2>&1 &
     wm=$!
+    # A window mapped while the window manager is still taking over the
+    # screen can stay unmapped: the game starts once openbox owns the screen.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+        sleep 0.1
+    done
     "$work/zenvara" >/dev/null 2>&1 &
     game=$!
     status=0
@@ -24,7 +30,7 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
     # board may not have the focus yet, or the question may still be opening.
     # A key on an answer is refused while the prompt is up, so repeats are harmless.
     ( for _ in $(seq 12); do
-          xdotool search --name "^Zenvara" windowactivate --sync >/dev/null 2>&1 || true
+          timeout 5 xdotool search --onlyvisible --name "^Zenvara \(" windowactivate --sync >/dev/null 2>&1 || true
           xdotool key 1
           sleep 3
       done ) &
