@@ -10,6 +10,7 @@
 #include "ui/Zoom.h"
 #include "ui/controls/ControlInput.h"
 #include "ui/controls/ControlLook.h"
+#include "ui/controls/KeptLabels.h"
 #include "ui/controls/LabelControl.h"
 #include "ui/controls/PictureControl.h"
 #include "ui/controls/PollChart.h"
@@ -126,8 +127,11 @@ void BoardWindow::keyPressEvent(QKeyEvent* event) {
 // lies on its speech frame, and the final-answer prompt and the verdict
 // banners cover whatever they overlap.
 void BoardWindow::addControls() {
+    // The credit labels change colour several times a second for the whole
+    // run: one widget beneath them paints them, keeping each look it drew.
+    auto* credits = new KeptLabels(*board_);
     for (const char* credit : {"Label1", "Label2", "Label3", "Label5"})
-        addLabel(QString::fromLatin1(credit), Credit);
+        credits->add(addLabel(QString::fromLatin1(credit), Credit));
     addPicture(QStringLiteral("Imaquest"));
     addLabel(QStringLiteral("LblQuestion"), CentredText);
     for (const char* answer : {"a", "b", "c", "d"})
@@ -159,11 +163,12 @@ void BoardWindow::addPicture(const QString& name) {
     binding_->bind(name, [this, picture](const ControlView& view) { picture->apply(view, zoom_.factor()); });
 }
 
-void BoardWindow::addLabel(const QString& name, const LabelStyle& style) {
+LabelControl* BoardWindow::addLabel(const QString& name, const LabelStyle& style) {
     auto* label = new LabelControl(style, BoardFontPoints, board_);
     label->setObjectName(name);
     input_->watch(label, name);
     binding_->bind(name, [this, label](const ControlView& view) { label->apply(view, zoom_.factor()); });
+    return label;
 }
 
 void BoardWindow::addPollChart() {

@@ -6,6 +6,7 @@ namespace zenvara {
 
 class BoardModel;
 class ControlInput;
+class LabelControl;
 class Game;
 class ModelBinding;
 class PictureStore;
@@ -32,7 +33,7 @@ private:
     void applyZoom();
     void addControls();
     void addPicture(const QString& name);
-    void addLabel(const QString& name, const LabelStyle& style);
+    LabelControl* addLabel(const QString& name, const LabelStyle& style);
     void addPollChart();
     void prepareOpeningPictures();
 

@@ -3,8 +3,10 @@
 // moves, menu commands and close requests reach the game.
 
 #include "WindowsFixture.h"
+#include "game/BoardDesign.h"
 #include "ui/BackdropWindow.h"
 #include "ui/BoardWindow.h"
+#include "ui/Zoom.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/LabelControl.h"
 #include "ui/controls/PictureControl.h"
@@ -16,6 +18,7 @@
 #include <QPaintEvent>
 #include <QTest>
 #include <algorithm>
+#include <array>
 
 using namespace zenvara;
 
@@ -464,6 +467,54 @@ private slots:
                                                            .arg(area.y())
                                                            .arg(area.width())
                                                            .arg(area.height())));
+    }
+
+    // The credit labels are painted by one widget beneath them that keeps
+    // each look it drew. Through the looks the game cycles (and more than it
+    // keeps), and at several zoom factors, the board must show exactly what
+    // the labels paint when they paint themselves over the board.
+    void creditLabelsLookAsIfTheyPaintedThemselves_data() {
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("1.25") << 1.25;
+        QTest::newRow("2") << 2.0;
+    }
+    void creditLabelsLookAsIfTheyPaintedThemselves() {
+        QFETCH(double, zoom);
+        QVERIFY(f->windows.zoom().set(zoom));
+        showBoard();
+        QWidget* kept = control(QStringLiteral("KeptLabels"));
+        QVERIFY(kept);
+        const QStringList names{QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3"),
+                                QStringLiteral("Label5")};
+        QList<QWidget*> labels;
+        for (const QString& name : names)
+            labels.append(control(name));
+        // What the board shows with the labels painting themselves.
+        auto selfPainted = [&] {
+            for (QWidget* label : labels)
+                label->removeEventFilter(kept);
+            kept->hide();
+            const QImage image = boardImage();
+            kept->show();
+            for (QWidget* label : labels)
+                label->installEventFilter(kept);
+            return image;
+        };
+        const quint32 W = Colour::White, Y = Colour::Yellow, G = Colour::Green, R = Colour::Red;
+        const QList<std::array<quint32, 4>> looks{{W, Y, W, Y}, {Y, W, Y, W}, {G, G, G, G}, {R, G, R, G},
+                                                  {W, Y, W, Y}, {Y, Y, Y, Y}, {G, G, G, G}};
+        for (const auto& look : looks) {
+            for (int i = 0; i < 4; ++i)
+                model().setForeColor(names[i], look[i]);
+            const QImage shown = boardImage();
+            QCOMPARE(shown, selfPainted());
+        }
+        // A label that grows with its text is still drawn whole.
+        model().setText(QStringLiteral("Label5"),
+                        model()[QStringLiteral("Label5")].text + QStringLiteral(" ١٢٣"));
+        QVERIFY(kept->geometry().contains(labels[3]->geometry()));
+        QCOMPARE(boardImage(), selfPainted());
     }
 };
 

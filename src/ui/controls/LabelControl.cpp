@@ -82,11 +82,16 @@ void LabelControl::layOut(const Shape& shape) {
     }
 }
 
-// The block of lines is aligned in the label as its vertical alignment says;
-// text that does not fit is cut at the label's edge, never elided.
 void LabelControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    drawFrame(&painter);
+    if (style_.framed)
+        drawFrame(&painter);
+    paintText(painter);
+}
+
+// The block of lines is aligned in the label as its vertical alignment says;
+// text that does not fit is cut at the label's edge, never elided.
+void LabelControl::paintText(QPainter& painter) {
     if (text().isEmpty())
         return;
     const QRectF area(QRectF(contentsRect()).topLeft() / zoom_, QSizeF(contentsRect().size()) / zoom_);
@@ -94,6 +99,7 @@ void LabelControl::paintEvent(QPaintEvent*) {
     if (!(shape == shaped_))
         layOut(shape);
 
+    painter.save();
     painter.scale(zoom_, zoom_);
     qreal top = area.top();
     if (alignment() & Qt::AlignVCenter)
@@ -103,6 +109,7 @@ void LabelControl::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::WindowText));
     for (const auto& layout : paragraphs_)
         layout->draw(&painter, QPointF(area.left(), top));
+    painter.restore();
 }
 
 } // namespace zenvara

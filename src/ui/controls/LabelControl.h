@@ -47,6 +47,11 @@ public:
     LabelControl(const LabelStyle& style, double defaultPoints, QWidget* parent);
 
     void apply(const ControlView& view, double zoom);
+    // Paints the text, without the frame, with `painter` in this label's
+    // coordinates; also for a widget that draws this label over its own
+    // background (see KeptLabels).
+    void paintText(QPainter& painter);
+    double zoom() const { return zoom_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -34,18 +34,25 @@ void PictureControl::setPicture(const QString& name) {
 void PictureControl::paintEvent(QPaintEvent*) {
     if (picture_.isEmpty())
         return;
+    QPainter painter(this);
+    paintPicture(painter);
+}
+
+void PictureControl::paintPicture(QPainter& painter) const {
+    if (picture_.isEmpty())
+        return;
     if (painting_ == Painting::Afresh) {
-        QPainter painter(this);
         PictureStore::paintOnce(painter, picture_, zoom_);
         return;
     }
     const QPixmap pixmap = pictures_.pixmap(picture_, devicePixelRatioF() * zoom_);
     if (pixmap.isNull())
         return;
-    QPainter painter(this);
+    painter.save();
     // A stretched control may be a pixel off its picture's size.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), pixmap);
+    painter.restore();
 }
 
 } // namespace zenvara

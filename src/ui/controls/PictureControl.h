@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 namespace zenvara {
 
 class PictureStore;
@@ -24,6 +26,8 @@ public:
     void setPicture(const QString& name);
     void setZoom(double zoom);
     const QString& picture() const { return picture_; }
+    // Paints the picture with `painter` in this control's coordinates.
+    void paintPicture(QPainter& painter) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
