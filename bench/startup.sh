@@ -23,15 +23,13 @@ if [[ -z ${ZENVARA_STARTUP_INSIDE:-} ]]; then
         bash "$root/tests/realsound/with_null_sink.sh" bash "$0" "$build" "$runs"
 fi
 
-openbox >/dev/null 2>&1 &
-wm_pid=$!
+wm_pid=$(bash "$root/tests/start_openbox.sh")
 work=$(mktemp -d)
 cleanup() {
     kill "$wm_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
-sleep 1
 
 # Starts a program with the start-up trace on, waits for its trace line, ends
 # it and prints: ms from exec to exposed, ms to painted, ms of the first paint

@@ -14,14 +14,7 @@ export here work
 exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
     set -euo pipefail
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
-    openbox >/dev/null 2>&1 &
-    wm=$!
-    # A window mapped while the window manager is still taking over the
-    # screen can stay unmapped: the game starts once openbox owns the screen.
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-        sleep 0.1
-    done
+    wm=$(bash "$here/../start_openbox.sh")
     "$work/zenvara" >/dev/null 2>&1 &
     game=$!
     status=0
