@@ -112,14 +112,14 @@ private slots:
     }
 
     void labelFollowsModel() {
-        auto* question = qobject_cast<QLabel*>(control(QStringLiteral("LblQuestion")));
+        auto* question = qobject_cast<LabelControl*>(control(QStringLiteral("LblQuestion")));
         QVERIFY(question);
         QCOMPARE(question->font().pixelSize(), boardFont(8.25).pixelSize());
         model().setText(QStringLiteral("LblQuestion"), QStringLiteral("ما وحدة الكثافة؟"));
         model().setForeColor(QStringLiteral("LblQuestion"), Colour::Yellow);
         model().setFontSize(QStringLiteral("LblQuestion"), 24);
         QCOMPARE(question->text(), QStringLiteral("ما وحدة الكثافة؟"));
-        QCOMPARE(question->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+        QCOMPARE(question->textColour(), QColor(255, 255, 0));
         QCOMPARE(question->font().pixelSize(), boardFont(24).pixelSize());
         QCOMPARE(question->font().family(), boardFont(24).family());
         QVERIFY(question->font().bold());
@@ -151,9 +151,9 @@ private slots:
         QFETCH(QColor, ground);
         showBoard();
         model().setVisible(name, true);
-        auto* label = qobject_cast<QLabel*>(control(name));
+        auto* label = qobject_cast<LabelControl*>(control(name));
         QVERIFY(label);
-        QCOMPARE(label->palette().color(QPalette::WindowText), text);
+        QCOMPARE(label->textColour(), text);
         QCOMPARE(label->autoFillBackground(), opaque);
         const QColor corner = boardImage().pixelColor(label->geometry().topLeft() + QPoint(1, 1));
         QCOMPARE(corner == ground, opaque);
@@ -458,7 +458,7 @@ private slots:
         model().setForeColor(name, green);
         QTRY_VERIFY(std::any_of(spy.painted.begin(), spy.painted.end(),
                                 [label](const auto& paint) { return paint.first == label; }));
-        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::green));
+        QCOMPARE(qobject_cast<LabelControl*>(label)->textColour(), QColor(Qt::green));
         QCOMPARE(label->geometry(), before);
         for (const auto& [widget, area] : spy.painted)
             QVERIFY2(before.contains(area), qPrintable(QStringLiteral("%1 painted at %2,%3 %4x%5")

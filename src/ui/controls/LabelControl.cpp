@@ -40,8 +40,16 @@ void LabelControl::apply(const ControlView& view, double zoom) {
         setAutoFillBackground(opaque);
     const QColor text = windowsColour(view.foreColor);
     const QColor back = windowsColour(view.backColor);
-    if (palette().color(QPalette::WindowText) != text ||
-        (opaque && palette().color(QPalette::Window) != back)) {
+    if (text != textColour_) {
+        textColour_ = text;
+        update();
+    }
+    // The palette paints only an opaque label's ground and a frame. A palette
+    // change costs more than the repaint it causes, so the credit labels,
+    // transparent and unframed, change colour without one.
+    const bool palettePaints = opaque || style_.framed;
+    if (palettePaints && (palette().color(QPalette::WindowText) != text ||
+                          (opaque && palette().color(QPalette::Window) != back))) {
         QPalette colours = palette();
         colours.setColor(QPalette::WindowText, text);
         if (opaque)
@@ -106,7 +114,7 @@ void LabelControl::paintText(QPainter& painter) {
         top += (area.height() - height_) / 2;
     else if (alignment() & Qt::AlignBottom)
         top += area.height() - height_;
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(textColour_);
     for (const auto& layout : paragraphs_)
         layout->draw(&painter, QPointF(area.left(), top));
     painter.restore();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QLabel>
 #include <QTextLayout>
 #include <memory>
@@ -52,6 +53,8 @@ public:
     // background (see KeptLabels).
     void paintText(QPainter& painter);
     double zoom() const { return zoom_; }
+    // The colour the text is painted in.
+    QColor textColour() const { return textColour_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -72,6 +75,7 @@ private:
     const LabelStyle style_;
     const double defaultPoints_;
     double zoom_ = 1.0;
+    QColor textColour_;
     double points_ = 0; // the font size in force
     Shape shaped_;
     std::vector<std::unique_ptr<QTextLayout>> paragraphs_;
