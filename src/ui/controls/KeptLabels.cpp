@@ -75,9 +75,8 @@ KeptLabels::Look KeptLabels::currentLook() const {
               .area = geometry(),
               .ratio = devicePixelRatioF()};
     for (const LabelControl* label : labels_)
-        look.labels.push_back({label->text(), label->textColour().rgba(),
-                               label->font(), label->geometry(), label->zoom(),
-                               label->isVisibleTo(parentWidget())});
+        look.labels.push_back({label->text(), label->textColour().rgba(), label->font(), label->geometry(),
+                               label->zoom(), label->isVisibleTo(parentWidget())});
     return look;
 }
 
