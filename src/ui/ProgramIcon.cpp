@@ -1,18 +1,24 @@
 #include "ui/ProgramIcon.h"
 
 #include <QDir>
+#include <QImageReader>
+#include <QPixmap>
 #include <QString>
 
 namespace zenvara {
 
 QIcon programIcon() {
-    // One file per size, named by its size; each is read only when a window
-    // or the desktop asks for that size.
+    // One PNG file per size. Each is read as PNG by name: a reader left to
+    // find the format itself first loads every image format plugin of the
+    // system, and the icon needs none of them.
     QIcon icon;
     const QDir folder(QStringLiteral(":/icon"));
     for (const QString& file : folder.entryList({QStringLiteral("*.png")})) {
-        const int size = QStringView(file).chopped(4).toInt();
-        icon.addFile(folder.filePath(file), QSize(size, size));
+        QImageReader reader(folder.filePath(file), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }

@@ -4,6 +4,7 @@
 #include "ui/ProgramIcon.h"
 #include "ui/ProgramStyle.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
@@ -12,6 +13,17 @@ class ProgramIconTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Reading the icon loads no image format plugin (first, while none is
+    // loaded): the built-in PNG reader is all it needs.
+    void loadsNoImageFormatPlugin() {
+        QVERIFY(!zenvara::programIcon().isNull());
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(mapped.contains("libQt6Gui"));
+        QVERIFY2(!mapped.contains("/imageformats/"), "an image format plugin was loaded");
+    }
+
     // Each size is the artwork itself: a transparent corner outside the
     // rounded tile, the violet tile, and the gold dot of the question mark.
     void drawnAtEverySize_data() {
