@@ -32,8 +32,6 @@ void PictureControl::setPicture(const QString& name) {
 }
 
 void PictureControl::paintEvent(QPaintEvent*) {
-    if (picture_.isEmpty())
-        return;
     QPainter painter(this);
     paintPicture(painter);
 }
