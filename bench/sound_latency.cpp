@@ -5,7 +5,7 @@
 // has ended and the output has closed its sink. Run it through bench/sound_latency.sh.
 
 #include "game/sound/SoundPlayer.h"
-#include "ui/QtAudioOutput.h"
+#include "ui/PulseAudioOutput.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     // The monitor's first second or so reaches the recorder late; let it settle.
     pause(3000);
 
-    zenvara::QtAudioOutput output;
+    zenvara::PulseAudioOutput output;
     zenvara::SoundPlayer player(output);
     QList<double> starts, stops;
     // Plays clip 105 and waits up to 2 s for its first sound; returns when

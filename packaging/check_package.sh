@@ -27,12 +27,12 @@ deb="$scratch/out/zenvara_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { ls "$scratch/out"; echo "FAIL: no $deb"; exit 1; }
 
 # Dependencies: Debian package names, found from the libraries the program
-# links (the Qt platform and multimedia plugins ship in these packages),
+# links (the Qt platform plugins ship in these packages),
 # and the Arabic-capable font for the menus.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libpulse0 \
     fonts-dejavu-core; do
     grep -Fxq "$package" <<<"$names" || fail "Depends lacks $package"
 done

@@ -3,10 +3,10 @@
 set -euo pipefail
 packages=(
     build-essential cmake pkg-config libgl-dev
-    qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 libxcb1-dev libx11-dev
+    qt6-base-dev qt6-svg-dev libqt6svg6 libxcb1-dev libx11-dev
     fonts-dejavu-core
     xvfb xauth x11-utils xdotool openbox imagemagick xcompmgr
-    pulseaudio pulseaudio-utils sox
+    pulseaudio pulseaudio-utils sox libpulse-dev
     libbenchmark-dev
     dpkg-dev file desktop-file-utils appstream
     at-spi2-core python3-pyatspi dbus-daemon

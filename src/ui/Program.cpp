@@ -5,7 +5,7 @@
 #include "game/sound/SoundPlayer.h"
 #include "ui/BoardWindow.h"
 #include "ui/PictureStore.h"
-#include "ui/QtAudioOutput.h"
+#include "ui/PulseAudioOutput.h"
 #include "ui/QtPlatform.h"
 #include "ui/Reflection.h"
 #include "ui/Windows.h"
@@ -13,7 +13,7 @@
 namespace zenvara {
 
 Program::Program(QuestionSource questions)
-    : audio_(std::make_unique<QtAudioOutput>()), sound_(std::make_unique<SoundPlayer>(*audio_)),
+    : audio_(std::make_unique<PulseAudioOutput>()), sound_(std::make_unique<SoundPlayer>(*audio_)),
       platform_(std::make_unique<QtPlatform>(*sound_)) {
     designForms(model_);
     game_ = std::make_unique<Game>(state_, model_, *platform_, std::move(questions));

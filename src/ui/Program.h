@@ -11,7 +11,7 @@ namespace zenvara {
 class Game;
 class GameWindows;
 class PictureStore;
-class QtAudioOutput;
+class PulseAudioOutput;
 class QtPlatform;
 class SoundPlayer;
 
@@ -35,7 +35,7 @@ public:
 private:
     GameState state_;
     BoardModel model_;
-    std::unique_ptr<QtAudioOutput> audio_;
+    std::unique_ptr<PulseAudioOutput> audio_;
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<QtPlatform> platform_;
     std::unique_ptr<Game> game_;

@@ -4,7 +4,7 @@
 
 #include "game/sound/SoundPlayer.h"
 #include "game/sound/WavReader.h"
-#include "ui/QtAudioOutput.h"
+#include "ui/PulseAudioOutput.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -80,6 +80,15 @@ double meanSquare8(const WavClip& clip, double seconds) {
     return count ? sum / count : 0;
 }
 
+// The playback streams the server has now.
+int playbackStreams() {
+    QProcess pactl;
+    pactl.start("pactl", {"list", "short", "sink-inputs"});
+    if (!pactl.waitForFinished() || pactl.exitCode() != 0)
+        return -1;
+    return int(pactl.readAllStandardOutput().count('\n'));
+}
+
 } // namespace
 
 class RealSoundTest : public QObject {
@@ -104,7 +113,7 @@ private slots:
     }
 
     void playsClipThenSilenceCutsTune() {
-        QtAudioOutput output;
+        PulseAudioOutput output;
         SoundPlayer player(output);
         const qsizetype begin = recording.size();
 
@@ -140,6 +149,40 @@ private slots:
         QVERIFY2(std::abs(level / tuneLevel - 1) <= 0.15, qPrintable(QString::number(level / tuneLevel)));
         const double recorded = double(heard.size()) / (rate * bytesPerFrame);
         QVERIFY2(recorded - spans[1].end >= 1.2, qPrintable(describe(spans)));
+    }
+
+    // A clip longer than the server's whole buffer (4 MB): the output hands
+    // over what the server takes and the rest as the server asks for it.
+    void playsClipLargerThanServerBufferWhole() {
+        constexpr int longRate = 192000;
+        constexpr double seconds = 6.0;
+        const qsizetype frames = qsizetype(longRate * seconds);
+        QByteArray pcm(frames * 4, Qt::Uninitialized);
+        for (qsizetype f = 0; f < frames; ++f) {
+            const auto sample = qint16(8000 * std::sin(2 * M_PI * 440 * double(f) / longRate));
+            qToLittleEndian(sample, pcm.data() + f * 4);
+            qToLittleEndian(sample, pcm.data() + f * 4 + 2);
+        }
+        QVERIFY(pcm.size() > 4 * 1024 * 1024);
+
+        PulseAudioOutput output;
+        const qsizetype begin = recording.size();
+        output.start(WavClip{2, longRate, 16, pcm});
+        QTest::qWait(int(seconds * 1000) + 1500);
+
+        const QList<Span> spans = soundSpans(recording.mid(begin - begin % bytesPerFrame));
+        QVERIFY2(spans.size() == 1, qPrintable("sound at " + describe(spans)));
+        QVERIFY2(std::abs(spans[0].length() - seconds) <= 0.06, qPrintable("sound at " + describe(spans)));
+    }
+
+    // Nothing of the game stays at the server once a clip has played out.
+    void streamClosesOncePlayedOut() {
+        PulseAudioOutput output;
+        SoundPlayer player(output);
+        player.play(105); // 0.83 s
+        QTest::qWait(300);
+        QCOMPARE(playbackStreams(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(playbackStreams(), 0, 1500);
     }
 
     void cleanupTestCase() {

@@ -6,7 +6,7 @@
 
 namespace zenvara::test {
 
-// Before Qt Multimedia first looks for devices: points the PulseAudio client
+// Before the audio output first connects: points the PulseAudio client
 // at a server that does not exist in `dir` and forbids it to spawn one, so
 // this run has no audio device whatever the machine has.
 inline void useNoAudioServer(const QTemporaryDir& dir) {

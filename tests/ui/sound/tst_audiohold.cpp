@@ -3,7 +3,7 @@
 // without any audio device, looking for one writes the "No sound" line, so
 // that line shows when the output first tried to open.
 #include "NoAudioServer.h"
-#include "ui/QtAudioOutput.h"
+#include "ui/PulseAudioOutput.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -48,7 +48,7 @@ private slots:
 
     // Runs first: the "No sound" line is written once per run.
     void stoppedRequestIsDroppedNotPlayedLater() {
-        QtAudioOutput output;
+        PulseAudioOutput output;
         QWidget window;
         output.holdUntilFirstFrame(window);
         output.start(clip);
@@ -58,7 +58,7 @@ private slots:
     }
 
     void requestWaitsForTheFirstFrame() {
-        QtAudioOutput output;
+        PulseAudioOutput output;
         QWidget window;
         output.holdUntilFirstFrame(window);
         output.start(clip);

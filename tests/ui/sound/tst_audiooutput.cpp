@@ -1,6 +1,6 @@
 #include "NoAudioServer.h"
 #include "game/sound/SoundPlayer.h"
-#include "ui/QtAudioOutput.h"
+#include "ui/PulseAudioOutput.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,7 +18,7 @@ void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message)
 } // namespace
 
 // The output on a machine without any audio device.
-class QtAudioOutputTest : public QObject {
+class AudioOutputTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
@@ -33,14 +33,14 @@ private slots:
 
     void staysSilentAndLogsOneLine() {
         {
-            QtAudioOutput output;
+            PulseAudioOutput output;
             SoundPlayer player(output);
             for (int number : {106, 109, 107, 105, 112, 111, 101})
                 player.play(number);
             player.stop();
         }
         // A second output in the same run adds nothing to the log.
-        QtAudioOutput again;
+        PulseAudioOutput again;
         again.start(WavClip{1, 11025, 8, QByteArray(1000, char(128))});
         QTest::qWait(100);
         again.stop();
@@ -51,5 +51,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(QtAudioOutputTest)
-#include "tst_qtaudiooutput.moc"
+QTEST_GUILESS_MAIN(AudioOutputTest)
+#include "tst_audiooutput.moc"

@@ -1,0 +1,240 @@
+#include "ui/PulseAudioOutput.h"
+
+#include "ui/FirstFrame.h"
+
+#include <QByteArray>
+#include <QMetaObject>
+#include <QString>
+#include <QtGlobal>
+#include <algorithm>
+#include <mutex>
+#include <pulse/context.h>
+#include <pulse/error.h>
+#include <pulse/stream.h>
+#include <pulse/thread-mainloop.h>
+#include <utility>
+
+namespace zenvara {
+
+namespace {
+
+// The game runs on silently without sound; the log hears of it once, not at every request.
+void reportSilence(const QString& reason) {
+    static std::once_flag reported;
+    std::call_once(reported, [&reason] { qWarning("No sound: %s", qPrintable(reason)); });
+}
+
+// Holds the server connection's lock for a call from outside its thread.
+class LoopLock {
+public:
+    explicit LoopLock(pa_threaded_mainloop* loop) : loop_(loop) { pa_threaded_mainloop_lock(loop_); }
+    ~LoopLock() { pa_threaded_mainloop_unlock(loop_); }
+    LoopLock(const LoopLock&) = delete;
+    LoopLock& operator=(const LoopLock&) = delete;
+
+private:
+    pa_threaded_mainloop* loop_;
+};
+
+// The server reads a clip's samples in place; each write holds a reference to
+// them until the server's client library lets the write go.
+void releaseSamples(void* samples) {
+    delete static_cast<QByteArray*>(samples);
+}
+
+} // namespace
+
+// One connection to the sound server, run by the client library's own thread.
+// The callbacks run on that thread with its lock held; the calls from the
+// game's thread take the lock.
+class PulseAudioOutput::Connection {
+public:
+    explicit Connection(QObject& owner) : owner_(owner) {
+        loop_ = pa_threaded_mainloop_new();
+        context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Zenvara");
+        pa_context_set_state_callback(context_, onContextState, this);
+        if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
+            reportUnreachable();
+        pa_threaded_mainloop_start(loop_);
+    }
+
+    ~Connection() {
+        pa_threaded_mainloop_stop(loop_);
+        closeStream();
+        pa_context_disconnect(context_);
+        pa_context_unref(context_);
+        pa_threaded_mainloop_free(loop_);
+    }
+
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    bool lost() {
+        LoopLock lock(loop_);
+        return !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_));
+    }
+
+    void play(const WavClip& clip) {
+        LoopLock lock(loop_);
+        closeStream();
+        waiting_ = clip;
+        if (pa_context_get_state(context_) == PA_CONTEXT_READY)
+            openStream();
+    }
+
+    void stop() {
+        LoopLock lock(loop_);
+        waiting_.reset();
+        closeStream();
+    }
+
+private:
+    QString error() const { return QString::fromUtf8(pa_strerror(pa_context_errno(context_))); }
+
+    // From any thread: the warning is written on the game's thread.
+    void report(const QString& reason) {
+        QMetaObject::invokeMethod(
+            &owner_, [reason] { reportSilence(reason); }, Qt::QueuedConnection);
+    }
+
+    void reportUnreachable() {
+        report(QStringLiteral("the sound server cannot be reached (%1)").arg(error()));
+    }
+
+    static void onContextState(pa_context* context, void* self) {
+        auto& connection = *static_cast<Connection*>(self);
+        const pa_context_state_t state = pa_context_get_state(context);
+        if (state == PA_CONTEXT_READY && connection.waiting_) {
+            connection.openStream();
+        } else if (!PA_CONTEXT_IS_GOOD(state)) {
+            connection.waiting_.reset();
+            connection.closeStream();
+            connection.reportUnreachable();
+        }
+    }
+
+    void openStream() {
+        const WavClip clip = *std::exchange(waiting_, std::nullopt);
+        const pa_sample_spec spec{clip.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
+                                  quint32(clip.sampleRate), quint8(clip.channels)};
+        if (clip.pcm.isEmpty() || !pa_sample_spec_valid(&spec))
+            return;
+        stream_ = pa_stream_new(context_, "Zenvara", &spec, nullptr);
+        if (!stream_) {
+            report(QStringLiteral("the audio output did not open (%1)").arg(error()));
+            return;
+        }
+        samples_ = clip.pcm;
+        written_ = 0;
+        // The server's buffer is asked to take the whole clip; the server
+        // caps it at its own maximum and asks for the rest as it plays.
+        pa_buffer_attr buffer;
+        buffer.maxlength = quint32(-1);
+        buffer.tlength = quint32(std::min<qsizetype>(samples_.size(), qsizetype(quint32(-1) - 1)));
+        buffer.prebuf = quint32(-1);
+        buffer.minreq = quint32(-1);
+        buffer.fragsize = quint32(-1);
+        pa_stream_set_state_callback(stream_, onStreamState, this);
+        pa_stream_set_write_callback(stream_, onWritable, this);
+        if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0) {
+            report(QStringLiteral("the audio output did not open (%1)").arg(error()));
+            closeStream();
+        }
+    }
+
+    // Closing a stream drops what the server still holds of it.
+    void closeStream() {
+        if (!stream_)
+            return;
+        pa_stream_set_state_callback(stream_, nullptr, nullptr);
+        pa_stream_set_write_callback(stream_, nullptr, nullptr);
+        pa_stream_disconnect(stream_);
+        pa_stream_unref(stream_);
+        stream_ = nullptr;
+        samples_.clear();
+    }
+
+    static void onStreamState(pa_stream* stream, void* self) {
+        auto& connection = *static_cast<Connection*>(self);
+        if (pa_stream_get_state(stream) == PA_STREAM_FAILED) {
+            connection.report(QStringLiteral("the audio output failed (%1)").arg(connection.error()));
+            connection.closeStream();
+        }
+    }
+
+    // The server asks for `bytes` more; once the whole clip is written, the
+    // stream waits to be played out and closes then.
+    static void onWritable(pa_stream* stream, size_t bytes, void* self) {
+        auto& connection = *static_cast<Connection*>(self);
+        const qsizetype length =
+            std::min<qsizetype>(qsizetype(bytes), connection.samples_.size() - connection.written_);
+        if (length > 0) {
+            pa_stream_write_ext_free(stream, connection.samples_.constData() + connection.written_,
+                                     size_t(length), releaseSamples, new QByteArray(connection.samples_), 0,
+                                     PA_SEEK_RELATIVE);
+            connection.written_ += length;
+        }
+        if (connection.written_ == connection.samples_.size()) {
+            pa_stream_set_write_callback(stream, nullptr, nullptr);
+            if (pa_operation* drain = pa_stream_drain(stream, onPlayedOut, self))
+                pa_operation_unref(drain);
+        }
+    }
+
+    static void onPlayedOut(pa_stream* stream, int success, void* self) {
+        auto& connection = *static_cast<Connection*>(self);
+        if (success && stream == connection.stream_)
+            connection.closeStream();
+    }
+
+    QObject& owner_;
+    pa_threaded_mainloop* loop_ = nullptr;
+    pa_context* context_ = nullptr;
+    pa_stream* stream_ = nullptr;
+    // A clip asked for while the connection is being made.
+    std::optional<WavClip> waiting_;
+    // The clip of the open stream and how much of it the server has taken.
+    QByteArray samples_;
+    qsizetype written_ = 0;
+};
+
+PulseAudioOutput::PulseAudioOutput() = default;
+
+PulseAudioOutput::~PulseAudioOutput() {
+    stop();
+}
+
+void PulseAudioOutput::start(const WavClip& clip) {
+    stop();
+    if (holding_)
+        held_ = clip;
+    else
+        open(clip);
+}
+
+void PulseAudioOutput::stop() {
+    held_.reset();
+    if (connection_)
+        connection_->stop();
+}
+
+void PulseAudioOutput::holdUntilFirstFrame(QWidget& window) {
+    holding_ = true;
+    afterFirstFrame(window, [this] {
+        holding_ = false;
+        if (held_) {
+            const WavClip clip = *std::exchange(held_, std::nullopt);
+            open(clip);
+        }
+    });
+}
+
+void PulseAudioOutput::open(const WavClip& clip) {
+    if (connection_ && connection_->lost())
+        connection_.reset();
+    if (!connection_)
+        connection_ = std::make_unique<Connection>(*this);
+    connection_->play(clip);
+}
+
+} // namespace zenvara
