@@ -2,14 +2,14 @@
 
 #include "game/sound/WavReader.h"
 
-#include <QFile>
+#include <QResource>
 
 namespace zenvara {
 
 SoundPlayer::SoundPlayer(AudioOutput& output) : output_(output) {}
 
 void SoundPlayer::play(int number) {
-    if (const auto& c = clip(number))
+    if (const auto c = clip(number))
         output_.start(*c);
     else
         output_.stop();
@@ -19,15 +19,13 @@ void SoundPlayer::stop() {
     output_.stop();
 }
 
-const std::optional<WavClip>& SoundPlayer::clip(int number) {
-    const auto cached = clips_.find(number);
-    if (cached != clips_.end())
-        return cached->second;
-    QFile entry(QStringLiteral(":/sounds/%1").arg(number));
-    std::optional<WavClip> parsed;
-    if (entry.open(QIODevice::ReadOnly))
-        parsed = readWav(entry.readAll());
-    return clips_.emplace(number, std::move(parsed)).first->second;
+// The entries are built in uncompressed, so their samples are played from
+// where they lie in the program: nothing is copied or kept.
+std::optional<WavClip> SoundPlayer::clip(int number) {
+    const QResource entry(QStringLiteral(":/sounds/%1").arg(number));
+    if (!entry.isValid() || entry.compressionAlgorithm() != QResource::NoCompression)
+        return std::nullopt;
+    return readWavInPlace(QByteArrayView(entry.data(), entry.size()));
 }
 
 } // namespace zenvara

@@ -3,7 +3,6 @@
 #include "game/sound/AudioOutput.h"
 #include "game/sound/WavClip.h"
 
-#include <map>
 #include <optional>
 
 namespace zenvara {
@@ -23,11 +22,9 @@ public:
     void stop();
 
 private:
-    const std::optional<WavClip>& clip(int number);
+    static std::optional<WavClip> clip(int number);
 
     AudioOutput& output_;
-    // Every entry is read and parsed once; a rejected entry is remembered as empty.
-    std::map<int, std::optional<WavClip>> clips_;
 };
 
 } // namespace zenvara

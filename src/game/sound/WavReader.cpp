@@ -46,7 +46,15 @@ std::optional<QList<RiffChunk>> readWaveChunks(QByteArrayView file) {
     return chunks;
 }
 
-std::optional<WavClip> readWav(QByteArrayView file) {
+namespace {
+
+// The clip's format, with its samples still to be filled in, and where they lie in `file`.
+struct ParsedWav {
+    WavClip clip;
+    QByteArrayView samples;
+};
+
+std::optional<ParsedWav> parseWav(QByteArrayView file) {
     const auto chunks = readWaveChunks(file);
     if (!chunks)
         return std::nullopt;
@@ -65,7 +73,25 @@ std::optional<WavClip> readWav(QByteArrayView file) {
         return std::nullopt;
 
     const qsizetype wholeFrames = data->size - data->size % blockAlign;
-    return WavClip{channels, int(rate), bits, file.sliced(data->offset, wholeFrames).toByteArray()};
+    return ParsedWav{{channels, int(rate), bits, {}}, file.sliced(data->offset, wholeFrames)};
+}
+
+} // namespace
+
+std::optional<WavClip> readWav(QByteArrayView file) {
+    auto parsed = parseWav(file);
+    if (!parsed)
+        return std::nullopt;
+    parsed->clip.pcm = parsed->samples.toByteArray();
+    return parsed->clip;
+}
+
+std::optional<WavClip> readWavInPlace(QByteArrayView file) {
+    auto parsed = parseWav(file);
+    if (!parsed)
+        return std::nullopt;
+    parsed->clip.pcm = QByteArray::fromRawData(parsed->samples.data(), parsed->samples.size());
+    return parsed->clip;
 }
 
 } // namespace zenvara

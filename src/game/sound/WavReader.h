@@ -26,4 +26,9 @@ std::optional<QList<RiffChunk>> readWaveChunks(QByteArrayView file);
 // nothing. A trailing partial frame is dropped.
 std::optional<WavClip> readWav(QByteArrayView file);
 
+// The same, with the clip's samples left in `file` instead of copied: for
+// files that stay in memory for the whole run, such as those built into the
+// program.
+std::optional<WavClip> readWavInPlace(QByteArrayView file);
+
 } // namespace zenvara

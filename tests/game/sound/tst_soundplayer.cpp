@@ -3,6 +3,7 @@
 #include "game/sound/WavReader.h"
 
 #include <QFile>
+#include <QResource>
 #include <QTest>
 #include <map>
 
@@ -101,16 +102,18 @@ private slots:
         QCOMPARE(output.playing, playing);
     }
 
-    void parsesEachEntryOnce() {
+    // The samples handed over are those built into the program, not a copy.
+    void playsEntriesInPlace() {
         RecordingOutput output(clips);
         SoundPlayer player(output);
-        player.play(105);
-        // Holding the first clip keeps its buffer from being freed and its address reused.
-        const WavClip first = output.lastStarted;
-        player.play(111);
-        player.play(105);
-        // The second request hands over the very same buffer: nothing was read or parsed again.
-        QCOMPARE(output.lastStarted.pcm.constData(), first.pcm.constData());
+        for (const auto& [number, clip] : clips) {
+            player.play(number);
+            const QResource entry(QStringLiteral(":/sounds/%1").arg(number));
+            const char* begin = reinterpret_cast<const char*>(entry.data());
+            const char* samples = output.lastStarted.pcm.constData();
+            QVERIFY2(samples >= begin && samples + output.lastStarted.pcm.size() <= begin + entry.size(),
+                     qPrintable(QString::number(number)));
+        }
     }
 };
 
