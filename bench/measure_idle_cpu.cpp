@@ -5,6 +5,7 @@
 // switches, all threads together, are measured over SECONDS seconds.
 // Usage: measure_idle_cpu on|off [START [SECONDS]]   (default 8 10)
 #include "game/Game.h"
+#include "ui/MemoryArenas.h"
 #include "ui/Program.h"
 #include "ui/QtPlatform.h"
 #include "ui/WindowSystem.h"
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
     const bool soundOff = argc > 1 && std::strcmp(argv[1], "off") == 0;
     const int startS = argc > 2 ? std::atoi(argv[2]) : 8;
     const int seconds = argc > 3 ? std::atoi(argv[3]) : 10;
+    zenvara::shareOneMemoryArena();
     zenvara::chooseWindowPixelTransfer();
     QApplication app(argc, argv);
     QTemporaryDir folder;

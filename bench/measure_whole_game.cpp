@@ -6,6 +6,7 @@
 // printed.
 // The game's pauses run ten times as fast; what is drawn and held is the same.
 #include "game/Game.h"
+#include "ui/MemoryArenas.h"
 #include "ui/Program.h"
 #include "ui/QtPlatform.h"
 #include "ui/WindowSystem.h"
@@ -17,6 +18,7 @@
 #include <sys/resource.h>
 
 int main(int argc, char* argv[]) {
+    zenvara::shareOneMemoryArena();
     zenvara::chooseWindowPixelTransfer();
     QApplication app(argc, argv);
     QApplication::setLayoutDirection(Qt::RightToLeft);

@@ -4,6 +4,7 @@
 #include "ui/BoardWindow.h"
 #include "ui/FirstFrame.h"
 #include "ui/Fonts.h"
+#include "ui/MemoryArenas.h"
 #include "ui/Program.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ProgramStyle.h"
@@ -17,6 +18,7 @@
 #include <future>
 
 int main(int argc, char* argv[]) {
+    zenvara::shareOneMemoryArena();
     // Checking a bank shows no window, so it runs without a display too.
     if (zenvara::asksToCheckBank(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
