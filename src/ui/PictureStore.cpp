@@ -3,6 +3,8 @@
 #include "ui/art/Catalogue.h"
 
 #include <QPainter>
+#include <QThreadPool>
+#include <memory>
 #include <utility>
 
 namespace zenvara {
@@ -107,12 +109,18 @@ void PictureStore::prepare(const QStringList& names, qreal devicePixelRatio) con
         return;
     // Painting onto images may run off the GUI thread (fonts are shared
     // safely); the thread works on its own copies of the pictures' painters.
-    preparing_.push_back(std::async(std::launch::async, [pictures, devicePixelRatio] {
+    // It is a thread of Qt's global pool: Qt splits a large fill made on any
+    // other thread into parts for that pool and waits for them, which for
+    // pictures this size cost more in hand-overs than it saved, but it fills
+    // in place on the pool's own threads.
+    auto painting = std::make_shared<std::packaged_task<Painted()>>([pictures, devicePixelRatio] {
         Painted painted;
         for (const art::Picture& picture : pictures)
             painted.insert(cacheKey(picture.name, devicePixelRatio), paintPicture(picture, devicePixelRatio));
         return painted;
-    }));
+    });
+    preparing_.push_back(painting->get_future());
+    QThreadPool::globalInstance()->start([painting] { (*painting)(); });
 }
 
 void PictureStore::collectPrepared() const {
