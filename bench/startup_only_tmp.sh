@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Prints the figures of start-up and of rest for the real program:
+#   - exec to the first window exposed (mapped) and to its first painted frame,
+#     for the game and for an empty 619 x 499 Qt window (the floor), taken in
+#     turns over RUNS runs, with their medians and ratio, and the game's first
+#     paint as traced inside the program (ZENVARA_TRACE_STARTUP);
+#   - CPU and voluntary context switches over 30 s while question 1 waits:
+#     sound off, sound on once the tune has ended (and, for comparison, while it
+#     plays), and with no sound server at all;
+#   - peak RSS through one whole won game.
+# Everything runs on a private Xvfb with openbox and a private PulseAudio null
+# sink (tests/realsound/with_null_sink.sh); no sound server of the user is used.
+# Usage: bench/startup.sh [BUILD_DIR] [RUNS]   (default: build, 7)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+runs=${2:-7}
+
+if [[ -z ${ZENVARA_STARTUP_INSIDE:-} ]]; then
+    cmake --build "$build" --target zenvara empty_window measure_idle_cpu measure_whole_game >/dev/null
+    export ZENVARA_STARTUP_INSIDE=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+        bash "$root/tests/realsound/with_null_sink.sh" bash "$0" "$build" "$runs"
+fi
+
+wm_pid=$(bash "$root/tests/start_openbox.sh")
+work=$(mktemp -d)
+cleanup() {
+    kill "$wm_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Starts a program with the start-up trace on, waits for its trace line, ends
+# it and prints: ms from exec to exposed, ms to painted, ms of the first paint
+# on the clock and in CPU time of the GUI thread, and the GUI thread's CPU time
+# from exec to the expose (what it did before it could paint; unlike the clock,
+# other processes on the machine do not swell it).
+launch() {
+    local log=$work/trace pid line
+    : >"$log"
+    local launched=$EPOCHREALTIME
+    ZENVARA_TRACE_STARTUP=1 "$@" 2>"$log" >/dev/null &
+    pid=$!
+    for _ in $(seq 200); do
+        line=$(grep -m1 '^zenvara-startup ' "$log" || true)
+        [[ -n $line ]] && break
+        sleep 0.05
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    [[ -n $line ]] || { echo "no start-up trace from $1" >&2; exit 1; }
+    local exposed painted paint cpu before
+    exposed=$(sed -E 's/.* exposed=([0-9]+).*/\1/' <<<"$line")
+    painted=$(sed -E 's/.* painted=([0-9]+).*/\1/' <<<"$line")
+    paint=$(sed -E 's/.* paint=([0-9]+).*/\1/' <<<"$line")
+    cpu=$(sed -E 's/.* paint_cpu=([0-9]+).*/\1/' <<<"$line")
+    before=$(sed -E 's/.* gui_cpu_to_exposed=([0-9]+).*/\1/' <<<"$line")
+    local start=${launched/./}
+    awk -v s="$start" -v e="$exposed" -v p="$painted" -v d="$paint" -v c="$cpu" -v b="$before" \
+        'BEGIN { printf "%.1f %.1f %.2f %.2f %.1f\n", (e - s) / 1000, (p - s) / 1000, d / 1000, c / 1000, b / 1000 }'
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+echo "== Start-up, $runs runs in turns (ms from exec)"
+: >"$work/floor"
+: >"$work/game"
+(
+    cd "$work" # the game writes its state file beside itself; the floor writes nothing
+    for run in $(seq "$runs"); do
+        floor=$(launch "$build/bench/empty_window")
+        game=$(launch "$build/zenvara")
+        echo "$floor" >>"$work/floor"
+        echo "$game" >>"$work/game"
+        read -r fm fp _ _ fb <<<"$floor"
+        read -r gm gp gd gc gb <<<"$game"
+        printf "run %d: floor mapped %6.1f painted %6.1f (GUI CPU before %5.1f) | game mapped %6.1f painted %6.1f (GUI CPU before %5.1f), first paint %6.2f (CPU %5.2f)\n" \
+            "$run" "$fm" "$fp" "$fb" "$gm" "$gp" "$gb" "$gd" "$gc"
+    done
+)
+fm=$(cut -d' ' -f1 "$work/floor" | median)
+fp=$(cut -d' ' -f2 "$work/floor" | median)
+gm=$(cut -d' ' -f1 "$work/game" | median)
+gp=$(cut -d' ' -f2 "$work/game" | median)
+gd=$(cut -d' ' -f3 "$work/game" | median)
+gc=$(cut -d' ' -f4 "$work/game" | median)
+fb=$(cut -d' ' -f5 "$work/floor" | median)
+gb=$(cut -d' ' -f5 "$work/game" | median)
+awk -v fm="$fm" -v fp="$fp" -v gm="$gm" -v gp="$gp" -v gd="$gd" -v gc="$gc" -v fb="$fb" -v gb="$gb" 'BEGIN {
+    printf "median: floor mapped %.1f, painted %.1f | game mapped %.1f, painted %.1f (%.2f x the floor)\n", fm, fp, gm, gp, gp / fp
+    printf "median: the game'"'"'s first frame painted in %.2f ms (%.2f ms CPU)\n", gd, gc
+    printf "median: GUI thread CPU from exec to the expose: floor %.1f ms, game %.1f ms (%.2f x)\n", fb, gb, gb / fb
+}'
+
