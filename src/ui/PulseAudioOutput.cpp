@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <algorithm>
+#include <limits>
 #include <mutex>
 #include <pulse/context.h>
 #include <pulse/error.h>
@@ -121,7 +122,7 @@ private:
             return;
         stream_ = pa_stream_new(context_, "Zenvara", &spec, nullptr);
         if (!stream_) {
-            report(QStringLiteral("the audio output did not open (%1)").arg(error()));
+            dropStream();
             return;
         }
         samples_ = clip.pcm;
@@ -130,16 +131,14 @@ private:
         // caps it at its own maximum and asks for the rest as it plays.
         pa_buffer_attr buffer;
         buffer.maxlength = quint32(-1);
-        buffer.tlength = quint32(std::min<qsizetype>(samples_.size(), qsizetype(quint32(-1) - 1)));
+        buffer.tlength = quint32(std::min<qsizetype>(samples_.size(), std::numeric_limits<qint32>::max()));
         buffer.prebuf = quint32(-1);
         buffer.minreq = quint32(-1);
         buffer.fragsize = quint32(-1);
         pa_stream_set_state_callback(stream_, onStreamState, this);
         pa_stream_set_write_callback(stream_, onWritable, this);
-        if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0) {
-            report(QStringLiteral("the audio output did not open (%1)").arg(error()));
-            closeStream();
-        }
+        if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
+            dropStream();
     }
 
     // Closing a stream drops what the server still holds of it.
@@ -154,12 +153,16 @@ private:
         samples_.clear();
     }
 
+    // The server refused the stream or a write to it: the clip is not heard.
+    void dropStream() {
+        report(QStringLiteral("the audio output failed (%1)").arg(error()));
+        closeStream();
+    }
+
     static void onStreamState(pa_stream* stream, void* self) {
         auto& connection = *static_cast<Connection*>(self);
-        if (pa_stream_get_state(stream) == PA_STREAM_FAILED) {
-            connection.report(QStringLiteral("the audio output failed (%1)").arg(connection.error()));
-            connection.closeStream();
-        }
+        if (pa_stream_get_state(stream) == PA_STREAM_FAILED)
+            connection.dropStream();
     }
 
     // The server asks for `bytes` more; once the whole clip is written, the
@@ -169,9 +172,15 @@ private:
         const qsizetype length =
             std::min<qsizetype>(qsizetype(bytes), connection.samples_.size() - connection.written_);
         if (length > 0) {
-            pa_stream_write_ext_free(stream, connection.samples_.constData() + connection.written_,
-                                     size_t(length), releaseSamples, new QByteArray(connection.samples_), 0,
-                                     PA_SEEK_RELATIVE);
+            auto* reference = new QByteArray(connection.samples_);
+            // A refused write takes no reference: nothing will release it but us.
+            if (pa_stream_write_ext_free(stream, connection.samples_.constData() + connection.written_,
+                                         size_t(length), releaseSamples, reference, 0,
+                                         PA_SEEK_RELATIVE) < 0) {
+                delete reference;
+                connection.dropStream();
+                return;
+            }
             connection.written_ += length;
         }
         if (connection.written_ == connection.samples_.size()) {
