@@ -9,7 +9,8 @@
 #   - CPU and voluntary context switches over 30 s while question 1 waits:
 #     sound off, sound on once the tune has ended (and, for comparison, while it
 #     plays), and with no sound server at all; beside them, the credit labels'
-#     three timers alone in an empty window (the floor for the rest);
+#     three timers alone in an empty window (the floor for the rest), and the
+#     same timers each repainting a plain box of a label's size;
 #   - peak RSS through one whole won game.
 # Everything runs on a private Xvfb with openbox and a private PulseAudio null
 # sink (tests/realsound/with_null_sink.sh); no sound server of the user is used.
@@ -116,12 +117,15 @@ PULSE_SERVER="unix:$work/no-such-socket" PULSE_CLIENTCONFIG="$work/no-server.con
 none_pid=$!
 "$build/bench/timers_window" 10 30 2>/dev/null >"$work/rest-timers" &
 timers_pid=$!
-wait "$off_pid" "$on_pid" "$playing_pid" "$none_pid" "$timers_pid"
+"$build/bench/timers_window" --repaint 10 30 2>/dev/null >"$work/rest-repaint" &
+repaint_pid=$!
+wait "$off_pid" "$on_pid" "$playing_pid" "$none_pid" "$timers_pid" "$repaint_pid"
 echo "sound off:                  $(cat "$work/rest-off")"
 echo "sound on, tune ended:       $(cat "$work/rest-on-ended")"
 echo "sound on, tune playing:     $(cat "$work/rest-on-playing")"
 echo "no sound server (sound on): $(cat "$work/rest-no-server")"
 echo "floor:                      $(cat "$work/rest-timers")"
+echo "cheapest repaint per tick:  $(cat "$work/rest-repaint")"
 
 echo "== Memory"
 "$build/bench/measure_whole_game" 2>/dev/null

@@ -1,18 +1,37 @@
-// The floor for the rest: the credit labels' three colour timers (1000, 1250
+// The floors for the rest: the credit labels' three colour timers (1000, 1250
 // and 1500 ms) running in an empty Qt Widgets window of the board's size,
-// doing nothing when they fire. What it uses is the cost of waking up for
-// them alone, which no painting of the game can go below. Measured like
+// doing nothing when they fire: the cost of waking up for them alone, which
+// no painting of the game can go below. With --repaint each timer instead
+// gives a box of a label's size the next of two colours and repaints it: the
+// cheapest repaint Qt Widgets can make on a tick. Measured like
 // measure_idle_cpu: CPU time and voluntary context switches over SECONDS
 // seconds from START seconds on.
-// Usage: timers_window [START [SECONDS]]   (default 10 30)
+// Usage: timers_window [--repaint] [START [SECONDS]]   (default 10 30)
 #include <QApplication>
+#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sys/resource.h>
 
 namespace {
+
+class Box : public QWidget {
+public:
+    using QWidget::QWidget;
+    void toggle() {
+        green_ = !green_;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), green_ ? Qt::green : Qt::red); }
+
+private:
+    bool green_ = false;
+};
 
 struct Usage {
     double cpuSeconds;
@@ -29,27 +48,34 @@ Usage usage() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const int startS = argc > 1 ? std::atoi(argv[1]) : 10;
-    const int seconds = argc > 2 ? std::atoi(argv[2]) : 30;
+    const bool repaint = argc > 1 && std::strcmp(argv[1], "--repaint") == 0;
+    const int first = repaint ? 2 : 1;
+    const int startS = argc > first ? std::atoi(argv[first]) : 10;
+    const int seconds = argc > first + 1 ? std::atoi(argv[first + 1]) : 30;
     QApplication app(argc, argv);
     QWidget window;
     window.setFixedSize(619, 499);
-    window.show();
     for (const int interval : {1000, 1250, 1500}) {
+        auto* box = new Box(&window);
+        box->setGeometry(20, 20 + (interval - 1000) / 250 * 30, 150, 25);
         auto* timer = new QTimer(&window);
-        QObject::connect(timer, &QTimer::timeout, [] {});
+        QObject::connect(timer, &QTimer::timeout, [box, repaint] {
+            if (repaint)
+                box->toggle();
+        });
         timer->start(interval);
     }
+    window.show();
     Usage start{};
     QTimer::singleShot(startS * 1000, [&] { start = usage(); });
     QTimer::singleShot((startS + seconds) * 1000, [&] {
         const Usage end = usage();
         const double cpu = end.cpuSeconds - start.cpuSeconds;
         const long switches = end.voluntarySwitches - start.voluntarySwitches;
-        std::printf("three timers alone, %d-%d s: %.1f ms CPU over %d s (%.2f %%), %ld voluntary context "
+        std::printf("three timers %s, %d-%d s: %.1f ms CPU over %d s (%.2f %%), %ld voluntary context "
                     "switches (%.2f a second)\n",
-                    startS, startS + seconds, cpu * 1000, seconds, cpu / seconds * 100, switches,
-                    double(switches) / seconds);
+                    repaint ? "repainting a box" : "alone", startS, startS + seconds, cpu * 1000, seconds,
+                    cpu / seconds * 100, switches, double(switches) / seconds);
         std::fflush(stdout);
         std::_Exit(0);
     });
