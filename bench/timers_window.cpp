@@ -7,14 +7,14 @@
 // measure_idle_cpu: CPU time and voluntary context switches over SECONDS
 // seconds from START seconds on.
 // Usage: timers_window [--repaint] [START [SECONDS]]   (default 10 30)
+#include "RestUsage.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sys/resource.h>
 
 namespace {
 
@@ -32,18 +32,6 @@ protected:
 private:
     bool green_ = false;
 };
-
-struct Usage {
-    double cpuSeconds;
-    long voluntarySwitches;
-};
-
-Usage usage() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return {u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6,
-            u.ru_nvcsw};
-}
 
 } // namespace
 
@@ -66,18 +54,7 @@ int main(int argc, char* argv[]) {
         timer->start(interval);
     }
     window.show();
-    Usage start{};
-    QTimer::singleShot(startS * 1000, [&] { start = usage(); });
-    QTimer::singleShot((startS + seconds) * 1000, [&] {
-        const Usage end = usage();
-        const double cpu = end.cpuSeconds - start.cpuSeconds;
-        const long switches = end.voluntarySwitches - start.voluntarySwitches;
-        std::printf("three timers %s, %d-%d s: %.1f ms CPU over %d s (%.2f %%), %ld voluntary context "
-                    "switches (%.2f a second)\n",
-                    repaint ? "repainting a box" : "alone", startS, startS + seconds, cpu * 1000, seconds,
-                    cpu / seconds * 100, switches, double(switches) / seconds);
-        std::fflush(stdout);
-        std::_Exit(0);
-    });
+    zenvara::bench::measureRestThenExit(repaint ? "three timers repainting a box" : "three timers alone",
+                                        startS, seconds);
     return QApplication::exec();
 }

@@ -6,9 +6,20 @@
 
 namespace zenvara::test {
 
+// The messages logged since recordLog(), which the audio output's warning joins.
+inline QStringList& loggedLines() {
+    static QStringList lines;
+    return lines;
+}
+
+inline void recordLog() {
+    qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { loggedLines() << message; });
+}
+
 // Before the audio output first connects: points the PulseAudio client
 // at a server that does not exist in `dir` and forbids it to spawn one, so
-// this run has no audio device whatever the machine has.
+// this run has no audio device whatever the machine has; then records the log.
 inline void useNoAudioServer(const QTemporaryDir& dir) {
     QVERIFY(dir.isValid());
     QFile config(dir.filePath("client.conf"));
@@ -17,6 +28,7 @@ inline void useNoAudioServer(const QTemporaryDir& dir) {
     config.close();
     qputenv("PULSE_CLIENTCONFIG", config.fileName().toLocal8Bit());
     qputenv("PULSE_SERVER", dir.filePath("no-server").prepend("unix:").toLocal8Bit());
+    recordLog();
 }
 
 } // namespace zenvara::test

@@ -14,12 +14,6 @@ using namespace zenvara;
 
 namespace {
 
-QStringList logLines;
-
-void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
-    logLines << message;
-}
-
 const WavClip clip{1, 11025, 8, QByteArray(1000, char(128))};
 
 } // namespace
@@ -39,12 +33,7 @@ class AudioHoldTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        test::useNoAudioServer(dir);
-        if (QTest::currentTestFailed())
-            return;
-        qInstallMessageHandler(recordMessage);
-    }
+    void initTestCase() { test::useNoAudioServer(dir); }
 
     // Runs first: the "No sound" line is written once per run.
     void stoppedRequestIsDroppedNotPlayedLater() {
@@ -54,7 +43,7 @@ private slots:
         output.start(clip);
         output.stop();
         showAndPaint(window);
-        QVERIFY2(logLines.isEmpty(), qPrintable(logLines.join(" / ")));
+        QVERIFY2(test::loggedLines().isEmpty(), qPrintable(test::loggedLines().join(" / ")));
     }
 
     void requestWaitsForTheFirstFrame() {
@@ -63,10 +52,10 @@ private slots:
         output.holdUntilFirstFrame(window);
         output.start(clip);
         QTest::qWait(50);
-        QVERIFY2(logLines.isEmpty(), qPrintable(logLines.join(" / ")));
+        QVERIFY2(test::loggedLines().isEmpty(), qPrintable(test::loggedLines().join(" / ")));
         showAndPaint(window);
-        QTRY_COMPARE(logLines.size(), 1);
-        QVERIFY2(logLines.first().startsWith("No sound"), qPrintable(logLines.first()));
+        QTRY_COMPARE(test::loggedLines().size(), 1);
+        QVERIFY2(test::loggedLines().first().startsWith("No sound"), qPrintable(test::loggedLines().first()));
     }
 
     void cleanupTestCase() { qInstallMessageHandler(nullptr); }

@@ -7,16 +7,6 @@
 
 using namespace zenvara;
 
-namespace {
-
-QStringList logLines;
-
-void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
-    logLines << message;
-}
-
-} // namespace
-
 // The output on a machine without any audio device.
 class AudioOutputTest : public QObject {
     Q_OBJECT
@@ -24,12 +14,7 @@ class AudioOutputTest : public QObject {
     QTemporaryDir dir;
 
 private slots:
-    void initTestCase() {
-        test::useNoAudioServer(dir);
-        if (QTest::currentTestFailed())
-            return;
-        qInstallMessageHandler(recordMessage);
-    }
+    void initTestCase() { test::useNoAudioServer(dir); }
 
     void staysSilentAndLogsOneLine() {
         {
@@ -46,8 +31,8 @@ private slots:
         again.stop();
 
         qInstallMessageHandler(nullptr);
-        QVERIFY2(logLines.size() == 1, qPrintable(logLines.join(" / ")));
-        QVERIFY2(logLines.first().startsWith("No sound"), qPrintable(logLines.first()));
+        QVERIFY2(test::loggedLines().size() == 1, qPrintable(test::loggedLines().join(" / ")));
+        QVERIFY2(test::loggedLines().first().startsWith("No sound"), qPrintable(test::loggedLines().first()));
     }
 };
 
