@@ -3,6 +3,8 @@
 // repeatedly through the game's audio output while recording the sink's
 // monitor; then the time from a play request to sound once the previous clip
 // has ended and the output has closed its sink. Run it through bench/sound_latency.sh.
+// A time is known to about one delivery of the recorder (5 ms): figures that
+// close to zero, negative ones included, mean the sound came at once.
 
 #include "game/sound/SoundPlayer.h"
 #include "ui/PulseAudioOutput.h"
