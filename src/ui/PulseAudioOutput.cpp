@@ -105,12 +105,19 @@ private:
     static void onContextState(pa_context* context, void* self) {
         auto& connection = *static_cast<Connection*>(self);
         const pa_context_state_t state = pa_context_get_state(context);
-        if (state == PA_CONTEXT_READY && connection.waiting_) {
-            connection.openStream();
+        if (state == PA_CONTEXT_READY) {
+            connection.reached_ = true;
+            if (connection.waiting_)
+                connection.openStream();
         } else if (!PA_CONTEXT_IS_GOOD(state)) {
+            // Read before closing the stream, whose failure would overwrite the reason.
+            if (connection.reached_)
+                connection.report(QStringLiteral("the connection to the sound server was lost (%1)")
+                                      .arg(connection.error()));
+            else
+                connection.reportUnreachable();
             connection.waiting_.reset();
             connection.closeStream();
-            connection.reportUnreachable();
         }
     }
 
@@ -200,6 +207,7 @@ private:
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
+    bool reached_ = false;
     // A clip asked for while the connection is being made.
     std::optional<WavClip> waiting_;
     // The clip of the open stream and how much of it the server has taken.

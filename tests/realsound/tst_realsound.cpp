@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 #include <algorithm>
@@ -80,14 +81,66 @@ double meanSquare8(const WavClip& clip, double seconds) {
     return count ? sum / count : 0;
 }
 
-// The playback streams the server has now.
-int playbackStreams() {
+// The playback streams the server has now (the one of the environment
+// unless `server` names another).
+int playbackStreams(const QString& server = {}) {
     QProcess pactl;
-    pactl.start("pactl", {"list", "short", "sink-inputs"});
+    QStringList arguments{"list", "short", "sink-inputs"};
+    if (!server.isEmpty())
+        arguments.prepend("--server=" + server);
+    pactl.start("pactl", arguments);
     if (!pactl.waitForFinished() || pactl.exitCode() != 0)
         return -1;
     return int(pactl.readAllStandardOutput().count('\n'));
 }
+
+QStringList logLines;
+
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    logLines << message;
+}
+
+// A sound server of the test's own with one null sink, on a socket in `dir`
+// that stays the same from one start to the next.
+class OwnServer {
+public:
+    explicit OwnServer(const QTemporaryDir& dir) : dir_(dir) {}
+    ~OwnServer() { stop(); }
+
+    QString address() const { return "unix:" + dir_.filePath("native"); }
+
+    bool start() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH"})
+            environment.insert(name, dir_.path());
+        process_.setProcessEnvironment(environment);
+        process_.start("pulseaudio", {"-n", "--daemonize=no", "--use-pid-file=no", "--exit-idle-time=20",
+                                      "--load=module-native-protocol-unix socket=" + dir_.filePath("native") +
+                                          " auth-anonymous=1",
+                                      "--load=module-null-sink sink_name=own_null"});
+        if (!process_.waitForStarted())
+            return false;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000) {
+            QProcess pactl;
+            pactl.start("pactl", {"--server=" + address(), "info"});
+            if (pactl.waitForFinished() && pactl.exitCode() == 0)
+                return true;
+            QTest::qWait(100);
+        }
+        return false;
+    }
+
+    void stop() {
+        process_.terminate();
+        process_.waitForFinished();
+    }
+
+private:
+    const QTemporaryDir& dir_;
+    QProcess process_;
+};
 
 } // namespace
 
@@ -183,6 +236,35 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(playbackStreams(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(playbackStreams(), 0, 1500);
+    }
+
+    // The server goes away while a clip plays and comes back: the log says
+    // so once, and the next request is heard on the new server.
+    void reconnectsAfterTheServerWentAway() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        OwnServer server(dir);
+        QVERIFY(server.start());
+        const QByteArray shared = qgetenv("PULSE_SERVER");
+        qputenv("PULSE_SERVER", server.address().toLocal8Bit());
+        qInstallMessageHandler(recordMessage);
+
+        PulseAudioOutput output;
+        SoundPlayer player(output);
+        player.play(107); // the 13.85 s tune
+        QTRY_COMPARE(playbackStreams(server.address()), 1);
+        server.stop();
+        QTRY_COMPARE(logLines.size(), 1);
+        QVERIFY2(logLines.first().startsWith("No sound: the connection to the sound server was lost"),
+                 qPrintable(logLines.first()));
+
+        QVERIFY(server.start());
+        player.play(107);
+        QTRY_COMPARE(playbackStreams(server.address()), 1);
+
+        qInstallMessageHandler(nullptr);
+        qputenv("PULSE_SERVER", shared);
+        QCOMPARE(logLines.size(), 1);
     }
 
     void cleanupTestCase() {
