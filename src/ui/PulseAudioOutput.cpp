@@ -221,8 +221,8 @@ PulseAudioOutput::~PulseAudioOutput() {
     stop();
 }
 
+// Opening the new clip closes the one in progress; a held request is replaced.
 void PulseAudioOutput::start(const WavClip& clip) {
-    stop();
     if (holding_)
         held_ = clip;
     else

@@ -4,6 +4,7 @@
 
 #include "game/sound/SoundPlayer.h"
 #include "game/sound/WavReader.h"
+#include "support/RecordedLog.h"
 #include "ui/PulseAudioOutput.h"
 
 #include <QElapsedTimer>
@@ -92,12 +93,6 @@ int playbackStreams(const QString& server = {}) {
     if (!pactl.waitForFinished() || pactl.exitCode() != 0)
         return -1;
     return int(pactl.readAllStandardOutput().count('\n'));
-}
-
-QStringList logLines;
-
-void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
-    logLines << message;
 }
 
 // A sound server of the test's own with one null sink, on a socket in `dir`
@@ -247,16 +242,17 @@ private slots:
         QVERIFY(server.start());
         const QByteArray shared = qgetenv("PULSE_SERVER");
         qputenv("PULSE_SERVER", server.address().toLocal8Bit());
-        qInstallMessageHandler(recordMessage);
+        test::recordLog();
 
         PulseAudioOutput output;
         SoundPlayer player(output);
         player.play(107); // the 13.85 s tune
         QTRY_COMPARE(playbackStreams(server.address()), 1);
         server.stop();
-        QTRY_COMPARE(logLines.size(), 1);
-        QVERIFY2(logLines.first().startsWith("No sound: the connection to the sound server was lost"),
-                 qPrintable(logLines.first()));
+        QTRY_COMPARE(test::loggedLines().size(), 1);
+        QVERIFY2(
+            test::loggedLines().first().startsWith("No sound: the connection to the sound server was lost"),
+            qPrintable(test::loggedLines().first()));
 
         QVERIFY(server.start());
         player.play(107);
@@ -264,7 +260,7 @@ private slots:
 
         qInstallMessageHandler(nullptr);
         qputenv("PULSE_SERVER", shared);
-        QCOMPARE(logLines.size(), 1);
+        QCOMPARE(test::loggedLines().size(), 1);
     }
 
     void cleanupTestCase() {

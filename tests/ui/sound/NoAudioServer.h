@@ -1,21 +1,12 @@
 #pragma once
 
+#include "support/RecordedLog.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace zenvara::test {
-
-// The messages logged since recordLog(), which the audio output's warning joins.
-inline QStringList& loggedLines() {
-    static QStringList lines;
-    return lines;
-}
-
-inline void recordLog() {
-    qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& message) { loggedLines() << message; });
-}
 
 // Before the audio output first connects: points the PulseAudio client
 // at a server that does not exist in `dir` and forbids it to spawn one, so
