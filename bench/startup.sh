@@ -5,12 +5,15 @@
 #     turns over RUNS runs, with their medians and ratio, and the game's first
 #     paint as traced inside the program (ZENVARA_TRACE_STARTUP); for
 #     comparison, the same window with one line of text (which reads the
-#     system's font configuration, as the game must);
+#     system's font configuration, as the game must), and with a menu bar
+#     above that text (which asks the session bus about the desktop's menus,
+#     as the board's menu bar must);
 #   - CPU and voluntary context switches over 30 s while question 1 waits:
 #     sound off, sound on once the tune has ended (and, for comparison, while it
 #     plays), and with no sound server at all; beside them, the credit labels'
-#     three timers alone in an empty window (the floor for the rest), and the
-#     same timers each repainting a plain box of a label's size;
+#     three timers alone in an empty window (the floor for the rest), the
+#     same timers each repainting a plain box of a label's size, and, below
+#     them all, a process without Qt woken at the same instants;
 #   - peak RSS through one whole won game.
 # Everything runs on a private Xvfb with openbox and a private PulseAudio null
 # sink (tests/realsound/with_null_sink.sh); no sound server of the user is used.
@@ -21,7 +24,7 @@ build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-7}
 
 if [[ -z ${ZENVARA_STARTUP_INSIDE:-} ]]; then
-    cmake --build "$build" --target zenvara empty_window timers_window measure_idle_cpu measure_whole_game >/dev/null
+    cmake --build "$build" --target zenvara empty_window timers_window wakeups_alone measure_idle_cpu measure_whole_game >/dev/null
     export ZENVARA_STARTUP_INSIDE=1
     exec xvfb-run -a -s "-screen 0 1280x1024x24" \
         bash "$root/tests/realsound/with_null_sink.sh" bash "$0" "$build" "$runs"
@@ -70,21 +73,25 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 echo "== Start-up, $runs runs in turns (ms from exec)"
 : >"$work/floor"
 : >"$work/text"
+: >"$work/menus"
 : >"$work/game"
 (
     cd "$work" # the game writes its state file beside itself; the floor writes nothing
     for run in $(seq "$runs"); do
         floor=$(launch "$build/bench/empty_window")
         text=$(launch "$build/bench/empty_window" --text)
+        menus=$(launch "$build/bench/empty_window" --text --menus)
         game=$(launch "$build/zenvara")
         echo "$floor" >>"$work/floor"
         echo "$text" >>"$work/text"
+        echo "$menus" >>"$work/menus"
         echo "$game" >>"$work/game"
         read -r fm fp _ _ fb <<<"$floor"
         read -r _ tp _ _ _ <<<"$text"
+        read -r _ mp _ _ mb <<<"$menus"
         read -r gm gp gd gc gb <<<"$game"
-        printf "run %d: floor mapped %6.1f painted %6.1f (GUI CPU before %5.1f) | with text painted %6.1f | game mapped %6.1f painted %6.1f (GUI CPU before %5.1f), first paint %6.2f (CPU %5.2f)\n" \
-            "$run" "$fm" "$fp" "$fb" "$tp" "$gm" "$gp" "$gb" "$gd" "$gc"
+        printf "run %d: floor mapped %6.1f painted %6.1f (GUI CPU before %5.1f) | with text painted %6.1f | with text and menus painted %6.1f (GUI CPU before %5.1f) | game mapped %6.1f painted %6.1f (GUI CPU before %5.1f), first paint %6.2f (CPU %5.2f)\n" \
+            "$run" "$fm" "$fp" "$fb" "$tp" "$mp" "$mb" "$gm" "$gp" "$gb" "$gd" "$gc"
     done
 )
 fm=$(cut -d' ' -f1 "$work/floor" | median)
@@ -95,10 +102,13 @@ gd=$(cut -d' ' -f3 "$work/game" | median)
 gc=$(cut -d' ' -f4 "$work/game" | median)
 fb=$(cut -d' ' -f5 "$work/floor" | median)
 tp=$(cut -d' ' -f2 "$work/text" | median)
+mp=$(cut -d' ' -f2 "$work/menus" | median)
+mb=$(cut -d' ' -f5 "$work/menus" | median)
 gb=$(cut -d' ' -f5 "$work/game" | median)
-awk -v tp="$tp" -v fm="$fm" -v fp="$fp" -v gm="$gm" -v gp="$gp" -v gd="$gd" -v gc="$gc" -v fb="$fb" -v gb="$gb" 'BEGIN {
+awk -v tp="$tp" -v mp="$mp" -v mb="$mb" -v fm="$fm" -v fp="$fp" -v gm="$gm" -v gp="$gp" -v gd="$gd" -v gc="$gc" -v fb="$fb" -v gb="$gb" 'BEGIN {
     printf "median: floor mapped %.1f, painted %.1f | game mapped %.1f, painted %.1f (%.2f x the floor)\n", fm, fp, gm, gp, gp / fp
     printf "median: the window with one line of text painted at %.1f (%.2f x the floor); the game at %.2f x it\n", tp, tp / fp, gp / tp
+    printf "median: the window with text and menus painted at %.1f (%.2f x the floor; GUI thread CPU before %.1f ms); the game at %.2f x it\n", mp, mp / fp, mb, gp / mp
     printf "median: the game'"'"'s first frame painted in %.2f ms (%.2f ms CPU)\n", gd, gc
     printf "median: GUI thread CPU from exec to the expose: floor %.1f ms, game %.1f ms (%.2f x)\n", fb, gb, gb / fb
 }'
@@ -119,13 +129,16 @@ none_pid=$!
 timers_pid=$!
 "$build/bench/timers_window" --repaint 10 30 2>/dev/null >"$work/rest-repaint" &
 repaint_pid=$!
-wait "$off_pid" "$on_pid" "$playing_pid" "$none_pid" "$timers_pid" "$repaint_pid"
+"$build/bench/wakeups_alone" 10 30 >"$work/rest-woken" &
+woken_pid=$!
+wait "$woken_pid" "$off_pid" "$on_pid" "$playing_pid" "$none_pid" "$timers_pid" "$repaint_pid"
 echo "sound off:                  $(cat "$work/rest-off")"
 echo "sound on, tune ended:       $(cat "$work/rest-on-ended")"
 echo "sound on, tune playing:     $(cat "$work/rest-on-playing")"
 echo "no sound server (sound on): $(cat "$work/rest-no-server")"
 echo "floor:                      $(cat "$work/rest-timers")"
 echo "cheapest repaint per tick:  $(cat "$work/rest-repaint")"
+echo "woken without Qt:           $(cat "$work/rest-woken")"
 
 echo "== Memory"
 "$build/bench/measure_whole_game" 2>/dev/null
