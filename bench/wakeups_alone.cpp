@@ -47,9 +47,10 @@ int main(int argc, char* argv[]) {
         if (ms % 1000 == 0 || ms % 1250 == 0 || ms % 1500 == 0)
             sleepUntil(ms);
     const Usage end = usage();
-    std::printf("woken alone, %d-%d s: %.1f ms CPU over %d s, %ld voluntary context switches (%.2f a second)\n",
-                startS, startS + seconds, end.cpuMs - start.cpuMs, seconds,
-                end.voluntarySwitches - start.voluntarySwitches,
-                double(end.voluntarySwitches - start.voluntarySwitches) / seconds);
+    std::printf(
+        "woken alone, %d-%d s: %.1f ms CPU over %d s, %ld voluntary context switches (%.2f a second)\n",
+        startS, startS + seconds, end.cpuMs - start.cpuMs, seconds,
+        end.voluntarySwitches - start.voluntarySwitches,
+        double(end.voluntarySwitches - start.voluntarySwitches) / seconds);
     return 0;
 }
