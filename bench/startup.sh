@@ -3,7 +3,9 @@
 #   - exec to the first window exposed (mapped) and to its first painted frame,
 #     for the game and for an empty 619 x 499 Qt window (the floor), taken in
 #     turns over RUNS runs, with their medians and ratio, and the game's first
-#     paint as traced inside the program (ZENVARA_TRACE_STARTUP); for
+#     paint as traced inside the program (ZENVARA_TRACE_STARTUP), both with
+#     its opening pictures kept from an earlier start and on a first start
+#     with nothing kept (a fresh cache folder each time); for
 #     comparison, the same window with one line of text (which reads the
 #     system's font configuration, as the game must), and with a menu bar
 #     above that text (which asks the session bus about the desktop's menus,
@@ -75,23 +77,31 @@ echo "== Start-up, $runs runs in turns (ms from exec)"
 : >"$work/text"
 : >"$work/menus"
 : >"$work/game"
+: >"$work/first"
 (
     cd "$work" # the game writes its state file beside itself; the floor writes nothing
+    # The game keeps its opening pictures in the cache folder: a private one,
+    # filled by one start that is not counted.
+    export XDG_CACHE_HOME=$work/cache
+    launch "$build/zenvara" >/dev/null
     for run in $(seq "$runs"); do
         floor=$(launch "$build/bench/empty_window")
         text=$(launch "$build/bench/empty_window" --text)
         menus=$(launch "$build/bench/empty_window" --text --menus)
         game=$(launch "$build/zenvara")
+        first=$(XDG_CACHE_HOME=$(mktemp -d -p "$work") launch "$build/zenvara")
         echo "$floor" >>"$work/floor"
         echo "$text" >>"$work/text"
         echo "$menus" >>"$work/menus"
         echo "$game" >>"$work/game"
+        echo "$first" >>"$work/first"
         read -r fm fp _ _ fb <<<"$floor"
         read -r _ tp _ _ _ <<<"$text"
         read -r _ mp _ _ mb <<<"$menus"
         read -r gm gp gd gc gb <<<"$game"
-        printf "run %d: floor mapped %6.1f painted %6.1f (GUI CPU before %5.1f) | with text painted %6.1f | with text and menus painted %6.1f (GUI CPU before %5.1f) | game mapped %6.1f painted %6.1f (GUI CPU before %5.1f), first paint %6.2f (CPU %5.2f)\n" \
-            "$run" "$fm" "$fp" "$fb" "$tp" "$mp" "$mb" "$gm" "$gp" "$gb" "$gd" "$gc"
+        read -r _ np _ _ _ <<<"$first"
+        printf "run %d: floor mapped %6.1f painted %6.1f (GUI CPU before %5.1f) | with text painted %6.1f | with text and menus painted %6.1f (GUI CPU before %5.1f) | game mapped %6.1f painted %6.1f (GUI CPU before %5.1f), first paint %6.2f (CPU %5.2f) | game with nothing kept painted %6.1f\n" \
+            "$run" "$fm" "$fp" "$fb" "$tp" "$mp" "$mb" "$gm" "$gp" "$gb" "$gd" "$gc" "$np"
     done
 )
 fm=$(cut -d' ' -f1 "$work/floor" | median)
@@ -105,8 +115,10 @@ tp=$(cut -d' ' -f2 "$work/text" | median)
 mp=$(cut -d' ' -f2 "$work/menus" | median)
 mb=$(cut -d' ' -f5 "$work/menus" | median)
 gb=$(cut -d' ' -f5 "$work/game" | median)
-awk -v tp="$tp" -v mp="$mp" -v mb="$mb" -v fm="$fm" -v fp="$fp" -v gm="$gm" -v gp="$gp" -v gd="$gd" -v gc="$gc" -v fb="$fb" -v gb="$gb" 'BEGIN {
+np=$(cut -d' ' -f2 "$work/first" | median)
+awk -v np="$np" -v tp="$tp" -v mp="$mp" -v mb="$mb" -v fm="$fm" -v fp="$fp" -v gm="$gm" -v gp="$gp" -v gd="$gd" -v gc="$gc" -v fb="$fb" -v gb="$gb" 'BEGIN {
     printf "median: floor mapped %.1f, painted %.1f | game mapped %.1f, painted %.1f (%.2f x the floor)\n", fm, fp, gm, gp, gp / fp
+    printf "median: the game on a first start, with nothing kept, painted at %.1f (%.2f x the floor)\n", np, np / fp
     printf "median: the window with one line of text painted at %.1f (%.2f x the floor); the game at %.2f x it\n", tp, tp / fp, gp / tp
     printf "median: the window with text and menus painted at %.1f (%.2f x the floor; GUI thread CPU before %.1f ms); the game at %.2f x it\n", mp, mp / fp, mb, gp / mp
     printf "median: the game'"'"'s first frame painted in %.2f ms (%.2f ms CPU)\n", gd, gc

@@ -14,6 +14,7 @@
 #include "ui/Zoom.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTimer>
 #include <future>
 
@@ -37,8 +38,11 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral(ZENVARA_APP_ID));
     QApplication::setLayoutDirection(Qt::RightToLeft);
     QApplication::setStyle(new zenvara::ProgramStyle);
-    zenvara::Program program(options.bank.isEmpty() ? zenvara::QuestionSource()
-                                                    : zenvara::bankFileSource(options.bank));
+    // The pictures the board opens with are read back from the user's cache
+    // folder instead of painted at every start.
+    zenvara::Program program(
+        options.bank.isEmpty() ? zenvara::QuestionSource() : zenvara::bankFileSource(options.bank),
+        zenvara::KeptPictures(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)));
     program.windows().zoom().set(options.zoom);
     // Reading the icon's sizes takes longer than painting the board: the
     // windows get their icon once the board is on screen.

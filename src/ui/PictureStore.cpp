@@ -57,6 +57,8 @@ QImage paintPicture(const art::Picture& picture, qreal devicePixelRatio) {
 
 } // namespace
 
+PictureStore::PictureStore(KeptPictures kept) : kept_(std::move(kept)) {}
+
 PictureStore::~PictureStore() {
     for (const auto& batch : preparing_)
         batch.wait();
@@ -113,10 +115,16 @@ void PictureStore::prepare(const QStringList& names, qreal devicePixelRatio) con
     // other thread into parts for that pool and waits for them, which for
     // pictures this size cost more in hand-overs than it saved, but it fills
     // in place on the pool's own threads.
-    auto painting = std::make_shared<std::packaged_task<Painted()>>([pictures, devicePixelRatio] {
+    auto painting = std::make_shared<std::packaged_task<Painted()>>([pictures, devicePixelRatio, kept = kept_] {
+        QStringList keys;
+        for (const art::Picture& picture : pictures)
+            keys.append(cacheKey(picture.name, devicePixelRatio));
+        if (std::optional<Painted> read = kept.read(keys))
+            return *std::move(read);
         Painted painted;
         for (const art::Picture& picture : pictures)
             painted.insert(cacheKey(picture.name, devicePixelRatio), paintPicture(picture, devicePixelRatio));
+        kept.keep(painted);
         return painted;
     });
     preparing_.push_back(painting->get_future());

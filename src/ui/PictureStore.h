@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/KeptPictures.h"
+
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
@@ -16,10 +18,11 @@ namespace zenvara {
 // The picture store: every picture variant of the board, the dialogs and the
 // backdrop, by name, as original vector artwork painted at the requested
 // device pixel ratio so it stays crisp on high-DPI screens. Each picture is
-// painted once per ratio and kept.
+// painted once per ratio and kept; pictures prepared together are also kept
+// on disk between runs when the store is given a folder for them.
 class PictureStore {
 public:
-    PictureStore() = default;
+    explicit PictureStore(KeptPictures kept = KeptPictures());
     ~PictureStore();
     PictureStore(const PictureStore&) = delete;
     PictureStore& operator=(const PictureStore&) = delete;
@@ -41,13 +44,15 @@ public:
     // their own, so that a window can be set up meanwhile and its first frame
     // only has to copy them; pixmap() waits for them if they are not ready.
     // Several calls run side by side; a picture already painted or on its way
-    // is not painted again.
+    // is not painted again. Pictures kept from an earlier run are read
+    // instead of painted, and pictures painted are kept for the next one.
     void prepare(const QStringList& names, qreal devicePixelRatio) const;
 
 private:
     using Painted = QHash<QString, QImage>; // by cache key
     void collectPrepared() const;
 
+    const KeptPictures kept_;
     mutable QHash<QString, QPixmap> cache_;
     mutable std::vector<std::future<Painted>> preparing_;
     mutable QSet<QString> onTheirWay_; // cache keys

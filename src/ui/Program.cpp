@@ -12,12 +12,12 @@
 
 namespace zenvara {
 
-Program::Program(QuestionSource questions)
+Program::Program(QuestionSource questions, KeptPictures keptPictures)
     : audio_(std::make_unique<PulseAudioOutput>()), sound_(std::make_unique<SoundPlayer>(*audio_)),
       platform_(std::make_unique<QtPlatform>(*sound_)) {
     designForms(model_);
     game_ = std::make_unique<Game>(state_, model_, *platform_, std::move(questions));
-    pictures_ = std::make_unique<PictureStore>();
+    pictures_ = std::make_unique<PictureStore>(std::move(keptPictures));
     windows_ = std::make_unique<GameWindows>(model_, *game_, state_, *pictures_);
     platform_->setReflectionStarter(
         [windows = windows_.get()] { return windows->reflection().Attach(&windows->board()); });

@@ -3,6 +3,7 @@
 #include "game/BoardModel.h"
 #include "game/GameState.h"
 #include "game/questions/QuestionSource.h"
+#include "ui/KeptPictures.h"
 
 #include <memory>
 
@@ -16,10 +17,11 @@ class QtPlatform;
 class SoundPlayer;
 
 // The whole program put together: the game record and the board model, the
-// game on the Qt platform with its sound, and the windows that show it.
+// game on the Qt platform with its sound, and the windows that show it. The
+// pictures the board opens with are kept between runs in `keptPictures`.
 class Program {
 public:
-    explicit Program(QuestionSource questions = {});
+    explicit Program(QuestionSource questions = {}, KeptPictures keptPictures = KeptPictures());
     ~Program();
 
     // Runs the board's load step and with it every game. In the real program
