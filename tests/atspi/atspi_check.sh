@@ -10,6 +10,8 @@ here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$program" "$work/"
+# The pictures the game keeps between runs stay in the test's own folder.
+export XDG_CACHE_HOME=$work/cache
 export here work
 exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
     set -euo pipefail
