@@ -92,13 +92,17 @@ QStringList sorted(QStringList keys) {
     return keys;
 }
 
+QByteArray joined(const QStringList& keys) {
+    return keys.join(QLatin1Char('\n')).toUtf8();
+}
+
 } // namespace
 
 KeptPictures::KeptPictures(QString folder) : folder_(std::move(folder)) {}
 
 QString KeptPictures::filePath(const QStringList& keys) const {
-    const QByteArray names = sorted(keys).join(QLatin1Char('\n')).toUtf8();
-    const QByteArray hash = QCryptographicHash::hash(names, QCryptographicHash::Sha1).toHex().left(16);
+    const QByteArray hash =
+        QCryptographicHash::hash(joined(sorted(keys)), QCryptographicHash::Sha1).toHex().left(16);
     return folder_ + QStringLiteral("/pictures-") + QString::fromLatin1(hash) + QStringLiteral(".bin");
 }
 
@@ -110,26 +114,29 @@ std::optional<QHash<QString, QImage>> KeptPictures::read(const QStringList& keys
         return std::nullopt;
     QDataStream in(&file);
     in.setVersion(QDataStream::Qt_6_0);
+    // Byte arrays are read in steps as far as the file goes, so a damaged
+    // length never asks for more memory than the file holds.
     quint32 magic = 0;
     quint32 version = 0;
     QByteArray stamp;
-    QStringList keptKeys;
+    QByteArray keptKeys;
     in >> magic >> version >> stamp >> keptKeys;
-    if (in.status() != QDataStream::Ok || magic != Magic || version != FileVersion || stamp != writerStamp() ||
-        keptKeys != sorted(keys))
+    const QStringList wanted = sorted(keys);
+    if (in.status() != QDataStream::Ok || magic != Magic || version != FileVersion ||
+        stamp != writerStamp() || keptKeys != joined(wanted))
         return std::nullopt;
     QHash<QString, QImage> pictures;
     Checksum checksum;
-    for (const QString& key : keptKeys) {
+    for (const QString& key : wanted) {
         qint32 width = 0;
         qint32 height = 0;
         double ratio = 0;
         in >> width >> height >> ratio;
         if (in.status() != QDataStream::Ok || width < 1 || height < 1 || width > LargestSide ||
-            height > LargestSide || !(ratio > 0))
+            height > LargestSide || !(ratio > 0) || qint64(width) * height * 4 > file.size() - file.pos())
             return std::nullopt;
         QImage picture(width, height, KeptFormat);
-        if (picture.isNull() || picture.sizeInBytes() > file.size() - file.pos())
+        if (picture.isNull())
             return std::nullopt;
         if (in.readRawData(reinterpret_cast<char*>(picture.bits()), int(picture.sizeInBytes())) !=
             picture.sizeInBytes())
@@ -154,7 +161,7 @@ void KeptPictures::keep(const QHash<QString, QImage>& pictures) const {
         return;
     QDataStream out(&file);
     out.setVersion(QDataStream::Qt_6_0);
-    out << Magic << FileVersion << writerStamp() << keys;
+    out << Magic << FileVersion << writerStamp() << joined(keys);
     Checksum checksum;
     for (const QString& key : keys) {
         const QImage picture = pictures.value(key).convertToFormat(KeptFormat);

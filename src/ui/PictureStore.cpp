@@ -115,7 +115,8 @@ void PictureStore::prepare(const QStringList& names, qreal devicePixelRatio) con
     // other thread into parts for that pool and waits for them, which for
     // pictures this size cost more in hand-overs than it saved, but it fills
     // in place on the pool's own threads.
-    auto painting = std::make_shared<std::packaged_task<Painted()>>([pictures, devicePixelRatio, kept = kept_] {
+    auto painting = std::make_shared<std::packaged_task<Painted()>>([pictures, devicePixelRatio,
+                                                                     kept = kept_] {
         QStringList keys;
         for (const art::Picture& picture : pictures)
             keys.append(cacheKey(picture.name, devicePixelRatio));

@@ -7,6 +7,7 @@
 #include "ui/PictureStore.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,6 +63,8 @@ private slots:
     void nextRunReadsWhatThisOneKept();
     void damagedFileIsPaintedOverAndKeptAnew_data();
     void damagedFileIsPaintedOverAndKeptAnew();
+    void damagedLengthIsPaintedOver_data();
+    void damagedLengthIsPaintedOver();
     void unwritableFolderStillGivesEveryPicture();
 };
 
@@ -135,6 +138,34 @@ void TestKeptPictures::damagedFileIsPaintedOverAndKeptAnew() {
     const auto keptAnew = kept.read({Key});
     QVERIFY(keptAnew.has_value());
     QCOMPARE(keptAnew->value(Key), paintedPicture());
+}
+
+void TestKeptPictures::damagedLengthIsPaintedOver_data() {
+    QTest::addColumn<int>("field"); // which length, counted in length fields after the writer's stamp
+    QTest::addColumn<quint32>("value");
+    QTest::newRow("names longer than the file") << 0 << quint32(0x7fff'fff0);
+    QTest::newRow("picture wider than the file") << 1 << quint32(16000);
+    QTest::newRow("picture taller than the file") << 2 << quint32(16000);
+}
+
+// Lengths in a damaged file must not be believed beyond what the file holds.
+void TestKeptPictures::damagedLengthIsPaintedOver() {
+    QFETCH(int, field);
+    QFETCH(quint32, value);
+    QTemporaryDir folder;
+    const KeptPictures kept(folder.path());
+    kept.keep({{Key, planted()}});
+    QByteArray bytes = contents(kept.filePath({Key}));
+    // magic, version, the stamp's length and the stamp, then the names'
+    // length and the names, then the picture's width and height.
+    const qsizetype names = 12 + qFromBigEndian<quint32>(bytes.constData() + 8);
+    const qsizetype width = names + 4 + qFromBigEndian<quint32>(bytes.constData() + names);
+    const qsizetype at = field == 0 ? names : width + 4 * (field - 1);
+    qToBigEndian(value, bytes.data() + at);
+    write(kept.filePath({Key}), bytes);
+
+    QVERIFY(!kept.read({Key}).has_value());
+    QCOMPARE(preparedPicture(folder.path()), paintedPicture());
 }
 
 void TestKeptPictures::unwritableFolderStillGivesEveryPicture() {
