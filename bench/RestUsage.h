@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ProcessUsage.h"
+
 #include <QTimer>
-#include <cstdio>
 #include <cstdlib>
-#include <sys/resource.h>
 
 namespace zenvara::bench {
 
@@ -11,27 +11,10 @@ namespace zenvara::bench {
 // CPU time and voluntary context switches, all threads together, over
 // `seconds` seconds; then prints them after `what` and ends the process.
 inline void measureRestThenExit(const char* what, int startS, int seconds) {
-    struct Usage {
-        double cpuSeconds;
-        long voluntarySwitches;
-    };
-    const auto usage = [] {
-        rusage u{};
-        getrusage(RUSAGE_SELF, &u);
-        return Usage{u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6,
-                     u.ru_nvcsw};
-    };
-    static Usage start{};
-    QTimer::singleShot(startS * 1000, [usage] { start = usage(); });
+    static ProcessUsage start{};
+    QTimer::singleShot(startS * 1000, [] { start = processUsage(); });
     QTimer::singleShot((startS + seconds) * 1000, [=] {
-        const Usage end = usage();
-        const double cpu = end.cpuSeconds - start.cpuSeconds;
-        const long switches = end.voluntarySwitches - start.voluntarySwitches;
-        std::printf(
-            "%s, %d-%d s: %.1f ms CPU over %d s (%.2f %%), %ld voluntary context switches (%.2f a second)\n",
-            what, startS, startS + seconds, cpu * 1000, seconds, cpu / seconds * 100, switches,
-            double(switches) / seconds);
-        std::fflush(stdout);
+        printUsage(what, startS, seconds, start, processUsage());
         std::_Exit(0);
     });
 }

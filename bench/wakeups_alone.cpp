@@ -5,27 +5,11 @@
 // Measured like measure_idle_cpu: CPU time and voluntary context switches
 // over SECONDS seconds from START seconds on.
 // Usage: wakeups_alone [START [SECONDS]]   (default 10 30)
+#include "ProcessUsage.h"
+
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <poll.h>
-#include <sys/resource.h>
-
-namespace {
-
-struct Usage {
-    double cpuMs;
-    long voluntarySwitches;
-};
-
-Usage usage() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return {(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3,
-            u.ru_nvcsw};
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     const int startS = argc > 1 ? std::atoi(argv[1]) : 10;
@@ -42,15 +26,10 @@ int main(int argc, char* argv[]) {
         }
     };
     sleepUntil(startS * 1000L);
-    const Usage start = usage();
+    const zenvara::bench::ProcessUsage start = zenvara::bench::processUsage();
     for (long ms = startS * 1000L + 1; ms <= (startS + seconds) * 1000L; ++ms)
         if (ms % 1000 == 0 || ms % 1250 == 0 || ms % 1500 == 0)
             sleepUntil(ms);
-    const Usage end = usage();
-    std::printf(
-        "woken alone, %d-%d s: %.1f ms CPU over %d s, %ld voluntary context switches (%.2f a second)\n",
-        startS, startS + seconds, end.cpuMs - start.cpuMs, seconds,
-        end.voluntarySwitches - start.voluntarySwitches,
-        double(end.voluntarySwitches - start.voluntarySwitches) / seconds);
+    zenvara::bench::printUsage("woken alone", startS, seconds, start, zenvara::bench::processUsage());
     return 0;
 }
