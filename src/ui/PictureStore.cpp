@@ -99,6 +99,7 @@ void PictureStore::paintOnce(QPainter& painter, const QString& name, qreal scale
 
 void PictureStore::prepare(const QStringList& names, qreal devicePixelRatio) const {
     QList<art::Picture> pictures;
+    QStringList keys;
     for (const QString& name : names) {
         const QString key = cacheKey(name, devicePixelRatio);
         const auto found = catalogue().byName.constFind(name);
@@ -106,6 +107,7 @@ void PictureStore::prepare(const QStringList& names, qreal devicePixelRatio) con
             continue;
         onTheirWay_.insert(key);
         pictures.append(*found);
+        keys.append(key);
     }
     if (pictures.isEmpty())
         return;
@@ -115,19 +117,16 @@ void PictureStore::prepare(const QStringList& names, qreal devicePixelRatio) con
     // other thread into parts for that pool and waits for them, which for
     // pictures this size cost more in hand-overs than it saved, but it fills
     // in place on the pool's own threads.
-    auto painting = std::make_shared<std::packaged_task<Painted()>>([pictures, devicePixelRatio,
-                                                                     kept = kept_] {
-        QStringList keys;
-        for (const art::Picture& picture : pictures)
-            keys.append(cacheKey(picture.name, devicePixelRatio));
-        if (std::optional<Painted> read = kept.read(keys))
-            return *std::move(read);
-        Painted painted;
-        for (const art::Picture& picture : pictures)
-            painted.insert(cacheKey(picture.name, devicePixelRatio), paintPicture(picture, devicePixelRatio));
-        kept.keep(painted);
-        return painted;
-    });
+    auto painting =
+        std::make_shared<std::packaged_task<Painted()>>([pictures, keys, devicePixelRatio, kept = kept_] {
+            if (std::optional<Painted> read = kept.read(keys))
+                return *std::move(read);
+            Painted painted;
+            for (qsizetype i = 0; i < pictures.size(); ++i)
+                painted.insert(keys[i], paintPicture(pictures[i], devicePixelRatio));
+            kept.keep(painted);
+            return painted;
+        });
     preparing_.push_back(painting->get_future());
     QThreadPool::globalInstance()->start([painting] { (*painting)(); });
 }
