@@ -2,8 +2,8 @@
 # Installs what building, running and testing Zenvara needs on Debian 12.
 set -euo pipefail
 packages=(
-    build-essential cmake pkg-config libgl-dev
-    qt6-base-dev qt6-svg-dev libqt6svg6 libxcb1-dev libx11-dev
+    build-essential cmake pkg-config libgl-dev libzip-dev
+    qt6-base-dev qt6-svg-dev libqt6svg6 libxcb1-dev libx11-dev qt6-translations-l10n
     fonts-dejavu-core
     xvfb xauth x11-utils xdotool openbox imagemagick xcompmgr
     pulseaudio pulseaudio-utils sox libpulse-dev

@@ -20,12 +20,12 @@ Options parseOptions(const QCoreApplication& app) {
     parser.setApplicationDescription(QStringLiteral("Zenvara, a science quiz game."));
     parser.addHelpOption();
     const QCommandLineOption bank(QStringLiteral("bank"),
-                                  QStringLiteral("Play the questions of a bank file (CSV, UTF-8)."),
-                                  QStringLiteral("FILE.csv"));
+                                  QStringLiteral("Play the questions of a bank file (.xlsx, .ods or CSV)."),
+                                  QStringLiteral("FILE"));
     const QCommandLineOption checkBank(QString::fromLatin1(CheckBankName),
                                        QStringLiteral("Check a bank file and list its problems, or its "
                                                       "questions per level; no game is played."),
-                                       QStringLiteral("FILE.csv"));
+                                       QStringLiteral("FILE"));
     const QCommandLineOption zoom(
         QStringLiteral("zoom"),
         QStringLiteral("Draw the game FACTOR times its size, from 1 to 3 (default 1)."),

@@ -8,6 +8,7 @@
 #include "ui/Program.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ProgramStyle.h"
+#include "ui/QtArabicTexts.h"
 #include "ui/StartupTrace.h"
 #include "ui/WindowSystem.h"
 #include "ui/Windows.h"
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
 
     QApplication::setDesktopFileName(QStringLiteral(ZENVARA_APP_ID));
     QApplication::setLayoutDirection(Qt::RightToLeft);
+    zenvara::useQtArabicTexts(app);
     QApplication::setStyle(new zenvara::ProgramStyle);
     // The pictures the board opens with are read back from the user's cache
     // folder instead of painted at every start.

@@ -2,17 +2,21 @@
 
 #include "game/GameState.h"
 #include "game/questions/CsvReader.h"
+#include "game/questions/CsvText.h"
+#include "game/questions/SheetReader.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <optional>
 
 namespace zenvara {
 namespace {
 
-// A bank of 109 questions takes some tens of kilobytes; a larger file is not
-// a bank, and reading stops before it can cost much memory.
-constexpr qint64 MaxFileSize = 1024 * 1024;
+// A bank of 109 questions takes some tens of kilobytes, as CSV or as a
+// spreadsheet; a larger file is not a bank, and reading stops before it can
+// cost much memory.
+constexpr qint64 MaxFileSize = 8 * 1024 * 1024;
 
 enum Column { Level, Question, Answer1, Answer2, Answer3, Answer4, Correct, KeepOrder, ColumnCount };
 
@@ -86,18 +90,46 @@ std::optional<int> wholeNumber(const QString& cell) {
     return value;
 }
 
+// The correct answer as a number, a board letter (أ ب ج د) or a Latin letter.
+std::optional<int> answerNumber(const QString& cell) {
+    if (const std::optional<int> number = wholeNumber(cell))
+        return number;
+    const QString word = comparable(cell);
+    static const std::array<QString, 4> arabicLetters{QStringLiteral("ا"), QStringLiteral("ب"),
+                                                      QStringLiteral("ج"), QStringLiteral("د")};
+    for (int a = 0; a < 4; ++a)
+        if (word == arabicLetters[a] || word == QChar(u'a' + a))
+            return a + 1;
+    return std::nullopt;
+}
+
+// The parts of a header cell: "المستوى / level" names the column in both languages.
+QStringList headerNames(const QString& cell) {
+    QStringList names;
+    for (const QString& part : cell.split(QRegularExpression(QStringLiteral("[/\n]"))))
+        names.append(comparable(part));
+    return names;
+}
+
 bool isEmptyText(const QString& text) {
     return text.trimmed().isEmpty();
 }
 
 class BankReader {
 public:
-    explicit BankReader(CsvTable table) : table_(std::move(table)) { contents_.problems = table_.problems; }
+    explicit BankReader(CsvTable table) : table_(std::move(table)) {
+        contents_.problems = table_.problems;
+        contents_.notes = table_.notes;
+    }
 
     BankFileContents read() {
         if (table_.rows.isEmpty()) {
-            if (contents_.problems.isEmpty())
-                problem(0, 0, QStringLiteral("الملف فارغ؛ يبدأ ملف الأسئلة بسطر عناوين الأعمدة."),
+            if (contents_.problems.isEmpty() && table_.fromSheet)
+                problem(BankProblemKind::File, 0, 0,
+                        QStringLiteral("الورقة الأولى فارغة؛ يبدأ بنك الأسئلة بصف عناوين الأعمدة."),
+                        QStringLiteral("the first sheet is empty; a question bank begins with a header row."));
+            else if (contents_.problems.isEmpty())
+                problem(BankProblemKind::File, 0, 0, QStringLiteral("الملف فارغ؛ يبدأ ملف الأسئلة بسطر عناوين الأعمدة."),
                         QStringLiteral("the file is empty; a question file begins with a header row."));
             return std::move(contents_);
         }
@@ -112,20 +144,21 @@ public:
     }
 
 private:
-    void problem(int line, int column, const QString& arabicText, const QString& englishText) {
-        contents_.problems.append({line, column, arabicText, englishText});
+    void problem(BankProblemKind kind, int line, int column, const QString& arabicText,
+                 const QString& englishText) {
+        contents_.problems.append({line, column, arabicText, englishText, kind, table_.fromSheet});
     }
 
     bool findColumns(const CsvRow& header) {
         columns_.fill(0);
         for (int f = 0; f < header.fields.size(); ++f) {
-            const QString key = comparable(header.fields[f]);
+            const QStringList names = headerNames(header.fields[f]);
             for (int c = 0; c < ColumnCount; ++c) {
                 const Column column = Column(c);
-                if (key != comparable(english(column)) && key != comparable(arabic(column)))
+                if (!names.contains(comparable(english(column))) && !names.contains(comparable(arabic(column))))
                     continue;
                 if (columns_[c] != 0)
-                    problem(header.line, f + 1,
+                    problem(BankProblemKind::Header, header.line, f + 1,
                             QStringLiteral("العمود «%1» مكرر؛ ورد أولا في العمود %2.")
                                 .arg(arabic(column))
                                 .arg(columns_[c]),
@@ -136,12 +169,20 @@ private:
                     columns_[c] = f + 1;
             }
         }
+        if (std::all_of(columns_.begin(), columns_.end(), [](int f) { return f == 0; })) {
+            problem(BankProblemKind::File, header.line, 0,
+                    QStringLiteral("السطر الأول لا يسمي أيا من أعمدة بنك الأسئلة، فالملف ليس جدول أسئلة؛ "
+                                   "ابدأ من القالب في مجلد الأمثلة."),
+                    QStringLiteral("the first row names none of a question bank's columns, so the file is not "
+                                   "a question table; start from the template in the examples folder."));
+            return false;
+        }
         bool complete = true;
         for (int c = 0; c < ColumnCount; ++c) {
             if (columns_[c] != 0 || c == KeepOrder)
                 continue;
             complete = false;
-            problem(header.line, 0,
+            problem(BankProblemKind::Header, header.line, 0,
                     QStringLiteral("لا يوجد في سطر العناوين عمود «%1» (%2).")
                         .arg(arabic(Column(c)), english(Column(c))),
                     QStringLiteral("the header row has no column \"%1\" (%2).")
@@ -158,7 +199,7 @@ private:
     void readQuestion(const CsvRow& row, int number) {
         const qsizetype problemsBefore = contents_.problems.size();
         if (number == RecordCapacity + 1)
-            problem(row.line, 0,
+            problem(BankProblemKind::Level, row.line, 0,
                     QStringLiteral("هذا هو السؤال رقم %1، ولا يتسع البنك لأكثر من %2 سؤال.")
                         .arg(number)
                         .arg(RecordCapacity),
@@ -168,16 +209,18 @@ private:
 
         WrittenQuestion q;
         q.line = row.line;
-        q.level = number1To(row, Level, LevelCount, QStringLiteral("المستوى عدد صحيح من 1 إلى 15"),
-                            QStringLiteral("the level is a whole number from 1 to 15"));
+        q.level = numberIn(row, Level, wholeNumber(cell(row, Level)), LevelCount,
+                           QStringLiteral("المستوى عدد صحيح من 1 إلى 15"),
+                           QStringLiteral("the level is a whole number from 1 to 15"));
         q.question =
             text(row, Question, QStringLiteral("نص السؤال فارغ."), QStringLiteral("the question is empty."));
         for (int a = 0; a < 4; ++a)
             q.answers[a] = text(row, Column(Answer1 + a), QStringLiteral("نص الإجابة %1 فارغ.").arg(a + 1),
                                 QStringLiteral("answer %1 is empty.").arg(a + 1));
         checkAnswersDiffer(row, q);
-        q.correct = number1To(row, Correct, 4, QStringLiteral("رقم الإجابة الصحيحة من 1 إلى 4"),
-                              QStringLiteral("the number of the correct answer is 1, 2, 3 or 4"));
+        q.correct = numberIn(row, Correct, answerNumber(cell(row, Correct)), 4,
+                             QStringLiteral("الإجابة الصحيحة رقم من 1 إلى 4، أو حرف من أ ب ج د، أو من A B C D"),
+                             QStringLiteral("the correct answer is a number from 1 to 4, a letter أ ب ج د, or A B C D"));
         q.keepOrder = keepsOrder(row);
         for (int t = 0; t < 5; ++t)
             q.textColumns[t] = columns_[Question + t];
@@ -185,13 +228,13 @@ private:
             contents_.questions.append(q);
     }
 
-    int number1To(const CsvRow& row, Column c, int last, const QString& arabicRule,
-                  const QString& englishRule) {
-        const QString written = cell(row, c);
-        const std::optional<int> value = wholeNumber(written);
+    // The value read from the column, when it is 1 to `last`.
+    int numberIn(const CsvRow& row, Column c, std::optional<int> value, int last, const QString& arabicRule,
+                 const QString& englishRule) {
         if (value && *value >= 1 && *value <= last)
             return *value;
-        problem(row.line, columns_[c],
+        const QString written = cell(row, c);
+        problem(c == Level ? BankProblemKind::Level : BankProblemKind::CorrectAnswer, row.line, columns_[c],
                 QStringLiteral("%1، والمكتوب هنا «%2».").arg(arabicRule, written.trimmed()),
                 QStringLiteral("%1, not \"%2\".").arg(englishRule, written.trimmed()));
         return 0;
@@ -200,7 +243,7 @@ private:
     QString text(const CsvRow& row, Column c, const QString& arabicEmpty, const QString& englishEmpty) {
         const QString written = cell(row, c);
         if (isEmptyText(written))
-            problem(row.line, columns_[c], arabicEmpty, englishEmpty);
+            problem(BankProblemKind::Wording, row.line, columns_[c], arabicEmpty, englishEmpty);
         return written;
     }
 
@@ -211,7 +254,7 @@ private:
             for (int b = 0; b < a; ++b) {
                 if (isEmptyText(q.answers[a]) || q.answers[a].simplified() != q.answers[b].simplified())
                     continue;
-                problem(row.line, columns_[Answer1 + a],
+                problem(BankProblemKind::Wording, row.line, columns_[Answer1 + a],
                         QStringLiteral("الإجابة %1 هي نفسها الإجابة %2.").arg(a + 1).arg(b + 1),
                         QStringLiteral("answer %1 is the same as answer %2.").arg(a + 1).arg(b + 1));
                 break;
@@ -228,7 +271,7 @@ private:
             return false;
         if (word == u"yes" || word == u"1" || word == comparable(QStringLiteral("نعم")))
             return true;
-        problem(row.line, columns_[KeepOrder],
+        problem(BankProblemKind::KeepOrder, row.line, columns_[KeepOrder],
                 QStringLiteral("خانة «ترتيب ثابت» تقبل «نعم» أو «لا» أو تُترك فارغة، والمكتوب هنا «%1».")
                     .arg(written.trimmed()),
                 QStringLiteral("\"keep order\" takes \"yes\", \"no\" or nothing, not \"%1\".")
@@ -247,7 +290,7 @@ private:
         for (int level = 1; level <= LevelCount; ++level)
             if (!written[level])
                 problem(
-                    0, 0,
+                    BankProblemKind::Level, 0, 0,
                     QStringLiteral(
                         "لا يوجد سؤال للمستوى %1؛ يحتاج كل مستوى من 1 إلى 15 إلى سؤال واحد على الأقل.")
                         .arg(level),
@@ -260,10 +303,76 @@ private:
     BankFileContents contents_;
 };
 
+// The separator of a CSV text: the one of comma, semicolon and tab that
+// splits its header row into the most known column names (a comma when none
+// does, so the header's check tells what is missing).
+QChar csvSeparator(QStringView text) {
+    QChar best = u',';
+    qsizetype bestCount = 0;
+    for (QChar separator : {u',', u';', u'\t'}) {
+        const CsvTable header = readCsv(text, separator, 1);
+        if (header.rows.isEmpty())
+            continue;
+        qsizetype count = 0;
+        for (const QString& field : header.rows.first().fields)
+            for (int c = 0; c < ColumnCount; ++c)
+                if (headerNames(field).contains(comparable(english(Column(c)))) ||
+                    headerNames(field).contains(comparable(arabic(Column(c)))))
+                    ++count;
+        if (count > bestCount) {
+            best = separator;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
+// Files a teacher may pick by mistake, known by their first bytes.
+std::optional<BankProblem> wrongFileKind(QByteArrayView bytes) {
+    struct Kind {
+        QByteArrayView start;
+        const char16_t* arabic;
+        const char16_t* english;
+    };
+    static const std::array<Kind, 6> kinds{{
+        {"\x89PNG", u"الملف صورة (PNG)", u"the file is a picture (PNG)"},
+        {"\xFF\xD8\xFF", u"الملف صورة (JPEG)", u"the file is a picture (JPEG)"},
+        {"GIF8", u"الملف صورة (GIF)", u"the file is a picture (GIF)"},
+        {"%PDF", u"الملف مستند PDF", u"the file is a PDF document"},
+        {"\xD0\xCF\x11\xE0", u"الملف بصيغة Office القديمة (xls أو doc)",
+         u"the file is in the old Office format (.xls or .doc)"},
+        {"{\\rtf", u"الملف مستند RTF", u"the file is an RTF document"},
+    }};
+    for (const Kind& kind : kinds)
+        if (bytes.startsWith(kind.start))
+            return BankProblem{0, 0,
+                               QString::fromUtf16(kind.arabic) +
+                                   QStringLiteral("، وليس جدول أسئلة؛ احفظ الجدول بصيغة xlsx أو ods أو CSV."),
+                               QString::fromUtf16(kind.english) +
+                                   QStringLiteral(", not a question table; save the table as .xlsx, .ods or CSV."),
+                               BankProblemKind::File};
+    return std::nullopt;
+}
+
 } // namespace
 
 BankFileContents parseBankFile(QByteArrayView bytes) {
-    return BankReader(readCsv(bytes)).read();
+    if (isZipArchive(bytes))
+        return BankReader(readSpreadsheet(bytes)).read();
+    if (const std::optional<BankProblem> wrong = wrongFileKind(bytes)) {
+        BankFileContents contents;
+        contents.problems.append(*wrong);
+        return contents;
+    }
+    const CsvText text = decodeCsvText(bytes);
+    if (!text.problems.isEmpty()) {
+        BankFileContents contents;
+        contents.problems = text.problems;
+        return contents;
+    }
+    CsvTable table = readCsv(text.text, csvSeparator(text.text));
+    table.notes = text.notes + table.notes;
+    return BankReader(std::move(table)).read();
 }
 
 BankFileContents readBankFile(const QString& path) {
@@ -277,8 +386,8 @@ BankFileContents readBankFile(const QString& path) {
     }
     if (info.size() > MaxFileSize) {
         unreadable.problems.append(
-            {0, 0, QStringLiteral("الملف أكبر من أن يكون ملف أسئلة (أكثر من 1 ميجابايت)."),
-             QStringLiteral("the file is too large for a question file (over 1 MiB).")});
+            {0, 0, QStringLiteral("الملف أكبر من أن يكون ملف أسئلة (أكثر من %1 ميجابايت).").arg(MaxFileSize >> 20),
+             QStringLiteral("the file is too large for a question file (over %1 MiB).").arg(MaxFileSize >> 20)});
         return unreadable;
     }
     QFile file(path);

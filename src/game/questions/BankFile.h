@@ -29,21 +29,25 @@ struct WrittenQuestion {
 struct BankFileContents {
     QList<WrittenQuestion> questions;
     QList<BankProblem> problems;
+    // How the file was read, where it had to be guessed; the bank still plays.
+    QList<BankProblem> notes;
 };
 
-// A question bank written in a spreadsheet and saved as CSV (UTF-8). The
-// header row names the columns, in English or Arabic, in any order; other
-// columns are ignored:
+// A question bank written in a spreadsheet: the first sheet of an .xlsx or
+// .ods file, or the sheet saved as CSV (any encoding, separator and line end
+// that CSV text reads in). The header row names the columns, in English or
+// Arabic or both ("المستوى / level"), in any order; other columns are ignored:
 //   level / المستوى                      1 to 15
 //   question / السؤال                    the question's text
 //   answer 1 to answer 4 / الإجابة 1 to 4  the four answers' texts
-//   correct answer / الإجابة الصحيحة      the number (1 to 4) of the correct answer
+//   correct answer / الإجابة الصحيحة      the correct answer: 1 to 4, أ ب ج د or A B C D
 //   keep order / ترتيب ثابت (optional)    yes/نعم keeps the written order; empty,
 //                                         no/لا shuffles the answers
 // Header names match regardless of case, spaces, Arabic vowel marks and the
 // forms of alef, yaa and taa marbuta. Numbers may use Arabic-Indic digits.
 // The bank holds 1 to 109 questions and every level at least one. Texts are
 // kept exactly as written, spaces included; a text of spaces only is empty.
+// A file of another kind (a picture, a document) gives one problem that says so.
 BankFileContents parseBankFile(QByteArrayView bytes);
 BankFileContents readBankFile(const QString& path);
 

@@ -1,40 +1,33 @@
 #include "game/questions/CsvReader.h"
 
-#include <QStringDecoder>
-
 namespace zenvara {
 namespace {
 
-constexpr QByteArrayView ByteOrderMark = "\xEF\xBB\xBF";
-
 class CsvParser {
 public:
-    explicit CsvParser(QByteArrayView bytes) : bytes_(bytes) {
-        if (bytes_.startsWith(ByteOrderMark))
-            pos_ = ByteOrderMark.size();
-    }
+    CsvParser(QStringView text, QChar separator) : text_(text), separator_(separator) {}
 
-    CsvTable read() {
-        while (pos_ < bytes_.size() && readRow()) {
+    CsvTable read(qsizetype rowLimit) {
+        while (!atEnd() && table_.rows.size() != rowLimit && readRow()) {
         }
         return std::move(table_);
     }
 
 private:
-    bool atEnd() const { return pos_ >= bytes_.size(); }
-    char peek(qsizetype ahead = 0) const {
-        return pos_ + ahead < bytes_.size() ? bytes_[pos_ + ahead] : '\0';
+    bool atEnd() const { return pos_ >= text_.size(); }
+    QChar peek(qsizetype ahead = 0) const {
+        return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : QChar();
     }
+    bool atLineEnd() const { return peek() == u'\n' || peek() == u'\r'; }
 
-    // Steps over a line end (CR LF or LF) when one stands here.
+    // Steps over a line end (CR LF, LF or CR) when one stands here.
     bool takeLineEnd() {
-        if (peek() == '\n') {
-            ++pos_;
-        } else if (peek() == '\r' && peek(1) == '\n') {
+        if (peek() == u'\r' && peek(1) == u'\n')
             pos_ += 2;
-        } else {
+        else if (atLineEnd())
+            ++pos_;
+        else
             return false;
-        }
         ++line_;
         return true;
     }
@@ -44,16 +37,16 @@ private:
         CsvRow row;
         row.line = line_;
         for (;;) {
-            QByteArray field;
+            QString field;
             const int column = int(row.fields.size()) + 1;
-            if (peek() == '"') {
+            if (peek() == u'"') {
                 if (!readQuoted(field, column))
                     return false;
             } else {
                 readUnquoted(field);
             }
-            row.fields.append(decode(field, row.line, column));
-            if (peek() == ',') {
+            row.fields.append(field);
+            if (peek() == separator_) {
                 ++pos_;
                 continue;
             }
@@ -70,21 +63,23 @@ private:
         return true;
     }
 
-    void readUnquoted(QByteArray& field) {
-        while (!atEnd() && peek() != ',' && peek() != '\n' && !(peek() == '\r' && peek(1) == '\n'))
-            field += bytes_[pos_++];
+    void readUnquoted(QString& field) {
+        const qsizetype start = pos_;
+        while (!atEnd() && peek() != separator_ && !atLineEnd())
+            ++pos_;
+        field = text_.mid(start, pos_ - start).toString();
     }
 
-    bool readQuoted(QByteArray& field, int column) {
+    bool readQuoted(QString& field, int column) {
         const int opened = line_;
         ++pos_;
         while (!atEnd()) {
-            const char c = bytes_[pos_++];
-            if (c == '"') {
-                if (peek() != '"')
+            const QChar c = text_[pos_++];
+            if (c == u'"') {
+                if (peek() != u'"')
                     return true;
                 ++pos_;
-            } else if (c == '\n') {
+            } else if (c == u'\n' || (c == u'\r' && peek() != u'\n')) {
                 ++line_;
             }
             field += c;
@@ -95,16 +90,6 @@ private:
         return false;
     }
 
-    QString decode(const QByteArray& field, int line, int column) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString text = utf8.decode(field);
-        if (utf8.hasError())
-            problem(line, column,
-                    QStringLiteral("الخانة فيها رموز ليست بترميز UTF-8؛ احفظ الملف بصيغة CSV UTF-8."),
-                    QStringLiteral("the field holds bytes that are not UTF-8; save the file as CSV UTF-8."));
-        return text;
-    }
-
     static bool isBlank(const CsvRow& row) {
         for (const QString& field : row.fields)
             if (!field.trimmed().isEmpty())
@@ -113,10 +98,11 @@ private:
     }
 
     void problem(int line, int column, const QString& arabic, const QString& english) {
-        table_.problems.append({line, column, arabic, english});
+        table_.problems.append({line, column, arabic, english, BankProblemKind::Text});
     }
 
-    QByteArrayView bytes_;
+    QStringView text_;
+    QChar separator_;
     qsizetype pos_ = 0;
     int line_ = 1;
     CsvTable table_;
@@ -124,8 +110,8 @@ private:
 
 } // namespace
 
-CsvTable readCsv(QByteArrayView bytes) {
-    return CsvParser(bytes).read();
+CsvTable readCsv(QStringView text, QChar separator, qsizetype rowLimit) {
+    return CsvParser(text, separator).read(rowLimit);
 }
 
 } // namespace zenvara

@@ -6,8 +6,7 @@
 using namespace zenvara;
 using namespace zenvara::test;
 
-// Rows as the test compares them: each row's line, then its fields; a field
-// that was not valid UTF-8 reads "<invalid>", however the decoder replaced it.
+// Rows as the test compares them: each row's line, then its fields.
 using Rows = QList<QStringList>;
 
 namespace {
@@ -17,7 +16,7 @@ Rows rowsOf(const CsvTable& table) {
     for (const CsvRow& row : table.rows) {
         QStringList fields{QString::number(row.line)};
         for (const QString& field : row.fields)
-            fields.append(field.contains(QChar::ReplacementCharacter) ? QStringLiteral("<invalid>") : field);
+            fields.append(field);
         rows.append(fields);
     }
     return rows;
@@ -39,9 +38,6 @@ private slots:
                                  << QStringList{} << true;
         QTest::newRow("CR LF ends, last line without an end")
             << QByteArray("a,b\r\nc,d") << Rows{{"1", "a", "b"}, {"2", "c", "d"}} << QStringList{} << true;
-        QTest::newRow("byte-order mark skipped")
-            << QByteArray("\xEF\xBB\xBFlevel,x\n1,y\n") << Rows{{"1", "level", "x"}, {"2", "1", "y"}}
-            << QStringList{} << true;
         QTest::newRow("quoted comma")
             << QByteArray("\"a,b\",c\n") << Rows{{"1", "a,b", "c"}} << QStringList{} << true;
         QTest::newRow("doubled quotes inside a quoted field")
@@ -60,29 +56,21 @@ private slots:
         QTest::newRow("Arabic text") << QByteArray("\xD8\xA7\xD9\x84\xD9\x83\xD8\xAA\xD9\x84\xD8\xA9,1\n")
                                      << Rows{{"1", "الكتلة", "1"}} << QStringList{} << true;
 
-        QTest::newRow("invalid UTF-8: a lone byte, reading goes on")
-            << QByteArray("a,b\nc,\xFF\ne,f\n")
-            << Rows{{"1", "a", "b"}, {"2", "c", "<invalid>"}, {"3", "e", "f"}} << QStringList{"2:2"} << true;
-        QTest::newRow("invalid UTF-8: overlong slash, and a cut sequence")
-            << QByteArray("\xC0\xAF,ok,\xD8\n") << Rows{{"1", "<invalid>", "ok", "<invalid>"}}
-            << QStringList{"1:1", "1:3"} << true;
-        QTest::newRow("invalid UTF-8: encoded surrogate in a quoted field on its second line")
-            << QByteArray("a\n\"x\ny\xED\xA0\x80\",z\n") << Rows{{"1", "a"}, {"2", "<invalid>", "z"}}
-            << QStringList{"2:1"} << true;
         QTest::newRow("quote never closed: reported where it opens, reading stops")
             << QByteArray("a,b\nc,\"d\ne,f\n") << Rows{{"1", "a", "b"}} << QStringList{"2:2"} << false;
         QTest::newRow("text after a closing quote: reading stops")
             << QByteArray("a,b\n\"c\"x,d\ne,f\n") << Rows{{"1", "a", "b"}} << QStringList{"2:1"} << false;
         QTest::newRow("nothing at all") << QByteArray() << Rows{} << QStringList{} << true;
-        QTest::newRow("only a byte-order mark")
-            << QByteArray("\xEF\xBB\xBF") << Rows{} << QStringList{} << true;
+        QTest::newRow("CR ends, and a CR inside a quoted field counts as a line")
+            << QByteArray("a,\"b\rc\"\rd,e\r") << Rows{{"1", "a", "b\rc"}, {"3", "d", "e"}} << QStringList{}
+            << true;
     }
     void reads() {
         QFETCH(QByteArray, bytes);
         QFETCH(Rows, rows);
         QFETCH(QStringList, problems);
         QFETCH(bool, whole);
-        const CsvTable table = readCsv(bytes);
+        const CsvTable table = readCsv(QString::fromUtf8(bytes), u',');
         QCOMPARE(rowsOf(table), rows);
         QCOMPARE(problemPlaces(table.problems), problems);
         QCOMPARE(table.whole, whole);
@@ -90,6 +78,25 @@ private slots:
             QVERIFY(!p.arabic.isEmpty());
             QVERIFY(!p.english.isEmpty());
         }
+    }
+
+    // Semicolons and tabs as separators: the other two are ordinary characters.
+    void separators_data() {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<Rows>("rows");
+        QTest::newRow("semicolon") << QChar(u';')
+                                   << Rows{{"1", "a", "b;c", "d, e"}, {"2", "f\tg", "h"}};
+        QTest::newRow("tab") << QChar(u'\t') << Rows{{"1", "a", "b\tc", "d, e"}, {"2", "f;g", "h"}};
+    }
+    void separators() {
+        QFETCH(QChar, separator);
+        QFETCH(Rows, rows);
+        const QString s(separator);
+        const QString other = separator == u';' ? QStringLiteral("\t") : QStringLiteral(";");
+        const QString text = "a" + s + "\"b" + s + "c\"" + s + "d, e\r\nf" + other + "g" + s + "h\n";
+        const CsvTable table = readCsv(text, separator);
+        QCOMPARE(rowsOf(table), rows);
+        QCOMPARE(table.problems.size(), 0);
     }
 };
 
