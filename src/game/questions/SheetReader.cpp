@@ -8,14 +8,14 @@ namespace sheet {
 bool SheetRows::setCell(qint64 row, qint64 column, const QString& text) {
     if (stopped_)
         return false;
+    if (row < 1 || column < 1 || column > MaxColumns || text.trimmed().isEmpty())
+        return true;
     if (row > MaxRow) {
         problem(QStringLiteral("الورقة أطول من أن تكون بنك أسئلة (صفوفها أكثر من %1).").arg(MaxRow),
                 QStringLiteral("the sheet is too long for a question bank (over %1 rows).").arg(MaxRow));
         stopped_ = true;
         return false;
     }
-    if (column > MaxColumns || text.trimmed().isEmpty())
-        return true;
     if (table_.rows.isEmpty() || table_.rows.last().line != row) {
         if (table_.rows.size() == MaxRows) {
             problem(QStringLiteral("في الورقة أكثر من %1 صف مملوء، ولا يتسع البنك لأكثر من 109 أسئلة.")

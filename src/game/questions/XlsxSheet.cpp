@@ -55,17 +55,15 @@ QString stringItem(QXmlStreamReader& xml) {
     return unescaped(text);
 }
 
-// "C7" as column 3, row 7.
-std::optional<std::pair<qint64, qint64>> cellReference(QStringView reference) {
+// The column of a cell reference: "C7" is column 3.
+std::optional<qint64> referenceColumn(QStringView reference) {
     qint64 column = 0;
-    qsizetype i = 0;
-    for (; i < reference.size() && reference[i] >= u'A' && reference[i] <= u'Z' && column <= (1 << 20); ++i)
+    for (qsizetype i = 0; i < reference.size() && reference[i] >= u'A' && reference[i] <= u'Z'; ++i) {
         column = column * 26 + (reference[i].unicode() - u'A' + 1);
-    bool ok = false;
-    const qint64 row = reference.mid(i).toLongLong(&ok);
-    if (column == 0 || !ok || row < 1)
-        return std::nullopt;
-    return std::pair{column, row};
+        if (column > SheetRows::MaxRow)
+            return std::nullopt;
+    }
+    return column > 0 ? std::optional(column) : std::nullopt;
 }
 
 // The part the workbook's first sheet is in, from the workbook and its
@@ -143,10 +141,9 @@ void readCells(SheetFile& file, const QString& part, const QStringList& shared) 
             row = ok && number > row ? number : row + 1;
             column = 0;
         } else if (xml.name() == u"c") {
-            const auto reference = cellReference(xml.attributes().value(QLatin1String("r")));
-            column = reference ? reference->first : column + 1;
-            if (reference)
-                row = reference->second;
+            // The row element places the row; a cell's reference gives its column.
+            const std::optional<qint64> referenced = referenceColumn(xml.attributes().value(QLatin1String("r")));
+            column = referenced ? *referenced : column + 1;
             const QString type = xml.attributes().value(QLatin1String("t")).toString();
             QString value;
             while (xml.readNextStartElement()) {

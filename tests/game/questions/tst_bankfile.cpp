@@ -105,7 +105,9 @@ private slots:
         QTest::newRow("keep order neither yes nor no") << csv(t) << QStringList{"7:8"} << "maybe";
         QByteArray bytes = csv(goodBank());
         bytes.replace("question 12", "question \xFF");
-        QTest::newRow("invalid UTF-8 in a question") << bytes << QStringList{"13:2"} << "UTF-8";
+        // Without the mark such a file is read as Arabic Windows text instead.
+        QTest::newRow("invalid UTF-8 after a UTF-8 byte-order mark")
+            << "\xEF\xBB\xBF" + bytes << QStringList{"0:0"} << "bytes that are not UTF-8";
         bytes = csv(goodBank());
         bytes.replace("\"question 3\"", "\"question 3");
         QTest::newRow("broken quoting stops the reading: only that is told")
