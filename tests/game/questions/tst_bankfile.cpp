@@ -245,6 +245,35 @@ private slots:
             QCOMPARE(perLevel[level], 3);
     }
 
+    // The spreadsheet templates hold the built-in questions, their texts
+    // without the outer spaces, under headers in both languages; their
+    // second sheet (the note on the columns) is not read as questions.
+    void templates_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("xlsx") << QStringLiteral(ZENVARA_EXAMPLES_DIR "/bank-template.xlsx");
+        QTest::newRow("ods") << QStringLiteral(ZENVARA_EXAMPLES_DIR "/bank-template.ods");
+    }
+    void templates() {
+        QFETCH(QString, file);
+        const BankFileContents bank = readBankFile(file);
+        QCOMPARE(problemPlaces(bank.problems), QStringList{});
+        GameState state;
+        Fill_Fixed_Tables(state);
+        Questions(state);
+        QCOMPARE(bank.questions.size(), qsizetype(state.QuestionCount));
+        for (int r = 1; r <= state.QuestionCount; ++r) {
+            const WrittenQuestion& q = bank.questions[r - 1];
+            const QString& record = state.QuestionRecords[r];
+            QCOMPARE(q.line, r + 1);
+            QCOMPARE(q.level, recordLevel(record));
+            QCOMPARE(q.question, state.BankQuestion[r].trimmed());
+            QCOMPARE(q.answers, (std::array<QString, 4>{state.BankA[r].trimmed(), state.BankB[r].trimmed(),
+                                                        state.BankC[r].trimmed(), state.BankD[r].trimmed()}));
+            QCOMPARE(QString::number(q.correct), decodeCorrectAnswer(state, record));
+            QCOMPARE(q.keepOrder, !shufflesAnswers(record));
+        }
+    }
+
     // A bank's state file name: safe characters only, the same for the same
     // file reached by another path, different for a namesake elsewhere.
     void stateName() {
