@@ -16,15 +16,19 @@ namespace {
 
 QByteArray packed(int kind, const QByteArray& xml) {
     static const QList<sheets::Sheet> bank{
-        {QStringLiteral("bank"), {{"level", "question", "answer 1", "answer 2", "answer 3", "answer 4", "correct answer"},
-                                  {"1", "q", "a", "b", "c", "d", "A"}}}};
+        {QStringLiteral("bank"),
+         {{"level", "question", "answer 1", "answer 2", "answer 3", "answer 4", "correct answer"},
+          {"1", "q", "a", "b", "c", "d", "A"}}}};
     QList<sheets::ZipMember> members = kind == 3 ? sheets::odsMembers(bank) : sheets::xlsxMembers(bank);
     const QString part = kind == 1   ? QStringLiteral("xl/worksheets/sheet1.xml")
                          : kind == 2 ? QStringLiteral("xl/sharedStrings.xml")
                                      : QStringLiteral("content.xml");
-    for (sheets::ZipMember& member : members)
+    // Stored, not compressed: packing costs little beside the reading.
+    for (sheets::ZipMember& member : members) {
+        member.stored = true;
         if (member.name == part)
             member.contents = xml;
+    }
     return sheets::zipArchive(members);
 }
 

@@ -11,7 +11,8 @@ namespace {
 // The one-line verdict the check opens with.
 QString verdict(const BankFileContents& bank) {
     if (!bank.problems.isEmpty())
-        return QStringLiteral("لا يمكن اللعب بهذا الملف: عدد الأخطاء %1 / the bank cannot be played: %1 problems")
+        return QStringLiteral(
+                   "لا يمكن اللعب بهذا الملف: عدد الأخطاء %1 / the bank cannot be played: %1 problems")
             .arg(bank.problems.size());
     const auto perLevel = questionsPerLevel(bank.questions);
     QStringList counts;

@@ -20,8 +20,7 @@ QString columnName(int column) {
 }
 
 // Builds an XML part with a writer that the caller fills.
-template <typename Fill>
-QByteArray xmlPart(Fill fill) {
+template <typename Fill> QByteArray xmlPart(Fill fill) {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     xml.writeStartDocument();
@@ -33,6 +32,16 @@ QByteArray xmlPart(Fill fill) {
 constexpr auto SheetMain = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
 constexpr auto OfficeRelations = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 constexpr auto PackageRelations = "http://schemas.openxmlformats.org/package/2006/relationships";
+
+// A string item (<si> or <is>) holding the text with its spaces.
+void writeStringItem(QXmlStreamWriter& xml, const QString& tag, const QString& text) {
+    xml.writeStartElement(tag);
+    xml.writeStartElement(QStringLiteral("t"));
+    xml.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+    xml.writeCharacters(text);
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
 
 QByteArray xlsxSheet(const Sheet& sheet, SheetStyle style, QStringList& shared) {
     return xmlPart([&](QXmlStreamWriter& xml) {
@@ -56,12 +65,7 @@ QByteArray xlsxSheet(const Sheet& sheet, SheetStyle style, QStringList& shared) 
                     shared.append(text);
                 } else {
                     xml.writeAttribute(QStringLiteral("t"), QStringLiteral("inlineStr"));
-                    xml.writeStartElement(QStringLiteral("is"));
-                    xml.writeStartElement(QStringLiteral("t"));
-                    xml.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-                    xml.writeCharacters(text);
-                    xml.writeEndElement();
-                    xml.writeEndElement();
+                    writeStringItem(xml, QStringLiteral("is"), text);
                 }
                 xml.writeEndElement();
             }
@@ -106,6 +110,51 @@ void writeOdsText(QXmlStreamWriter& xml, const QString& text) {
     }
 }
 
+// The OpenDocument content: one table a sheet, one cell a text.
+QByteArray odsContent(const QList<Sheet>& sheets, SheetStyle style) {
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.writeStartDocument();
+    const QString office = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
+    xml.writeNamespace(office, QStringLiteral("office"));
+    xml.writeNamespace(QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0"),
+                       QStringLiteral("table"));
+    xml.writeNamespace(QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0"),
+                       QStringLiteral("text"));
+    xml.writeStartElement(QStringLiteral("office:document-content"));
+    xml.writeAttribute(QStringLiteral("office:version"), QStringLiteral("1.2"));
+    xml.writeStartElement(QStringLiteral("office:body"));
+    xml.writeStartElement(QStringLiteral("office:spreadsheet"));
+    for (const Sheet& sheet : sheets) {
+        xml.writeStartElement(QStringLiteral("table:table"));
+        xml.writeAttribute(QStringLiteral("table:name"), sheet.name);
+        for (const QStringList& row : sheet.rows) {
+            xml.writeStartElement(QStringLiteral("table:table-row"));
+            for (const QString& text : row) {
+                xml.writeStartElement(QStringLiteral("table:table-cell"));
+                if (style.numbers && isWholeNumber(text)) {
+                    xml.writeAttribute(QStringLiteral("office:value-type"), QStringLiteral("float"));
+                    xml.writeAttribute(QStringLiteral("office:value"), text);
+                } else if (!text.isEmpty()) {
+                    xml.writeAttribute(QStringLiteral("office:value-type"), QStringLiteral("string"));
+                }
+                if (!text.isEmpty())
+                    writeOdsText(xml, text);
+                xml.writeEndElement();
+            }
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return bytes;
+}
+
+constexpr time_t FixedTime = 1704067200; // 2024-01-01
+
 } // namespace
 
 QByteArray zipArchive(const QList<ZipMember>& members) {
@@ -117,8 +166,12 @@ QByteArray zipArchive(const QList<ZipMember>& members) {
     for (const ZipMember& member : members) {
         zip_source_t* source =
             zip_source_buffer(archive, member.contents.constData(), zip_uint64_t(member.contents.size()), 0);
-        const zip_int64_t index = zip_file_add(archive, member.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
-        zip_set_file_compression(archive, zip_uint64_t(index), member.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 1);
+        const zip_int64_t index =
+            zip_file_add(archive, member.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+        zip_set_file_compression(archive, zip_uint64_t(index), member.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                                 1);
+        // A fixed time, so the same sheets make the same bytes.
+        zip_file_set_mtime(archive, zip_uint64_t(index), FixedTime, 0);
     }
     zip_close(archive);
     QByteArray bytes;
@@ -136,136 +189,105 @@ QByteArray zipArchive(const QList<ZipMember>& members) {
 QList<ZipMember> xlsxMembers(const QList<Sheet>& sheets, SheetStyle style) {
     QStringList shared;
     QList<ZipMember> members;
-    members.append({QStringLiteral("[Content_Types].xml"), xmlPart([&](QXmlStreamWriter& xml) {
-        xml.writeDefaultNamespace(QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types"));
-        xml.writeStartElement(QStringLiteral("Types"));
-        const auto fileType = [&xml](const QString& tag, const QString& key, const QString& keyValue,
-                                     const QString& type) {
-            xml.writeEmptyElement(tag);
-            xml.writeAttribute(key, keyValue);
-            xml.writeAttribute(QStringLiteral("ContentType"), type);
-        };
-        const QString ml = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.");
-        fileType(QStringLiteral("Default"), QStringLiteral("Extension"), QStringLiteral("rels"),
-                 QStringLiteral("application/vnd.openxmlformats-package.relationships+xml"));
-        fileType(QStringLiteral("Default"), QStringLiteral("Extension"), QStringLiteral("xml"),
-                 QStringLiteral("application/xml"));
-        fileType(QStringLiteral("Override"), QStringLiteral("PartName"), QStringLiteral("/xl/workbook.xml"),
-                 ml + QStringLiteral("sheet.main+xml"));
-        for (int s = 0; s < sheets.size(); ++s)
-            fileType(QStringLiteral("Override"), QStringLiteral("PartName"),
-                     QStringLiteral("/xl/worksheets/sheet%1.xml").arg(s + 1), ml + QStringLiteral("worksheet+xml"));
-        if (style.sharedStrings)
-            fileType(QStringLiteral("Override"), QStringLiteral("PartName"), QStringLiteral("/xl/sharedStrings.xml"),
-                     ml + QStringLiteral("sharedStrings+xml"));
-        xml.writeEndElement();
-    })});
+    members.append(
+        {QStringLiteral("[Content_Types].xml"), xmlPart([&](QXmlStreamWriter& xml) {
+             xml.writeDefaultNamespace(
+                 QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types"));
+             xml.writeStartElement(QStringLiteral("Types"));
+             const auto fileType = [&xml](const QString& tag, const QString& key, const QString& keyValue,
+                                          const QString& type) {
+                 xml.writeEmptyElement(tag);
+                 xml.writeAttribute(key, keyValue);
+                 xml.writeAttribute(QStringLiteral("ContentType"), type);
+             };
+             const QString ml =
+                 QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.");
+             fileType(QStringLiteral("Default"), QStringLiteral("Extension"), QStringLiteral("rels"),
+                      QStringLiteral("application/vnd.openxmlformats-package.relationships+xml"));
+             fileType(QStringLiteral("Default"), QStringLiteral("Extension"), QStringLiteral("xml"),
+                      QStringLiteral("application/xml"));
+             fileType(QStringLiteral("Override"), QStringLiteral("PartName"),
+                      QStringLiteral("/xl/workbook.xml"), ml + QStringLiteral("sheet.main+xml"));
+             for (int s = 0; s < sheets.size(); ++s)
+                 fileType(QStringLiteral("Override"), QStringLiteral("PartName"),
+                          QStringLiteral("/xl/worksheets/sheet%1.xml").arg(s + 1),
+                          ml + QStringLiteral("worksheet+xml"));
+             if (style.sharedStrings)
+                 fileType(QStringLiteral("Override"), QStringLiteral("PartName"),
+                          QStringLiteral("/xl/sharedStrings.xml"), ml + QStringLiteral("sharedStrings+xml"));
+             xml.writeEndElement();
+         })});
     members.append({QStringLiteral("_rels/.rels"), xmlPart([](QXmlStreamWriter& xml) {
-        xml.writeDefaultNamespace(QString::fromLatin1(PackageRelations));
-        xml.writeStartElement(QStringLiteral("Relationships"));
-        writeRelationship(xml, QStringLiteral("rId1"), QStringLiteral("officeDocument"),
-                          QStringLiteral("xl/workbook.xml"));
-        xml.writeEndElement();
-    })});
+                        xml.writeDefaultNamespace(QString::fromLatin1(PackageRelations));
+                        xml.writeStartElement(QStringLiteral("Relationships"));
+                        writeRelationship(xml, QStringLiteral("rId1"), QStringLiteral("officeDocument"),
+                                          QStringLiteral("xl/workbook.xml"));
+                        xml.writeEndElement();
+                    })});
     members.append({QStringLiteral("xl/workbook.xml"), xmlPart([&](QXmlStreamWriter& xml) {
-        xml.writeDefaultNamespace(QString::fromLatin1(SheetMain));
-        xml.writeNamespace(QString::fromLatin1(OfficeRelations), QStringLiteral("r"));
-        xml.writeStartElement(QStringLiteral("workbook"));
-        xml.writeStartElement(QStringLiteral("sheets"));
-        for (int s = 0; s < sheets.size(); ++s) {
-            xml.writeEmptyElement(QStringLiteral("sheet"));
-            xml.writeAttribute(QStringLiteral("name"), sheets[s].name);
-            xml.writeAttribute(QStringLiteral("sheetId"), QString::number(s + 1));
-            xml.writeAttribute(QString::fromLatin1(OfficeRelations), QStringLiteral("id"),
-                               QStringLiteral("rId%1").arg(s + 1));
-        }
-        xml.writeEndElement();
-        xml.writeEndElement();
-    })});
+                        xml.writeDefaultNamespace(QString::fromLatin1(SheetMain));
+                        xml.writeNamespace(QString::fromLatin1(OfficeRelations), QStringLiteral("r"));
+                        xml.writeStartElement(QStringLiteral("workbook"));
+                        xml.writeStartElement(QStringLiteral("sheets"));
+                        for (int s = 0; s < sheets.size(); ++s) {
+                            xml.writeEmptyElement(QStringLiteral("sheet"));
+                            xml.writeAttribute(QStringLiteral("name"), sheets[s].name);
+                            xml.writeAttribute(QStringLiteral("sheetId"), QString::number(s + 1));
+                            xml.writeAttribute(QString::fromLatin1(OfficeRelations), QStringLiteral("id"),
+                                               QStringLiteral("rId%1").arg(s + 1));
+                        }
+                        xml.writeEndElement();
+                        xml.writeEndElement();
+                    })});
     for (int s = 0; s < sheets.size(); ++s)
-        members.append({QStringLiteral("xl/worksheets/sheet%1.xml").arg(s + 1), xlsxSheet(sheets[s], style, shared)});
-    members.append({QStringLiteral("xl/_rels/workbook.xml.rels"), xmlPart([&](QXmlStreamWriter& xml) {
-        xml.writeDefaultNamespace(QString::fromLatin1(PackageRelations));
-        xml.writeStartElement(QStringLiteral("Relationships"));
-        for (int s = 0; s < sheets.size(); ++s)
-            writeRelationship(xml, QStringLiteral("rId%1").arg(s + 1), QStringLiteral("worksheet"),
-                              QStringLiteral("worksheets/sheet%1.xml").arg(s + 1));
-        if (style.sharedStrings)
-            writeRelationship(xml, QStringLiteral("rId%1").arg(sheets.size() + 1), QStringLiteral("sharedStrings"),
-                              QStringLiteral("sharedStrings.xml"));
-        xml.writeEndElement();
-    })});
+        members.append(
+            {QStringLiteral("xl/worksheets/sheet%1.xml").arg(s + 1), xlsxSheet(sheets[s], style, shared)});
+    members.append(
+        {QStringLiteral("xl/_rels/workbook.xml.rels"), xmlPart([&](QXmlStreamWriter& xml) {
+             xml.writeDefaultNamespace(QString::fromLatin1(PackageRelations));
+             xml.writeStartElement(QStringLiteral("Relationships"));
+             for (int s = 0; s < sheets.size(); ++s)
+                 writeRelationship(xml, QStringLiteral("rId%1").arg(s + 1), QStringLiteral("worksheet"),
+                                   QStringLiteral("worksheets/sheet%1.xml").arg(s + 1));
+             if (style.sharedStrings)
+                 writeRelationship(xml, QStringLiteral("rId%1").arg(sheets.size() + 1),
+                                   QStringLiteral("sharedStrings"), QStringLiteral("sharedStrings.xml"));
+             xml.writeEndElement();
+         })});
     if (style.sharedStrings)
         members.append({QStringLiteral("xl/sharedStrings.xml"), xmlPart([&](QXmlStreamWriter& xml) {
-            xml.writeDefaultNamespace(QString::fromLatin1(SheetMain));
-            xml.writeStartElement(QStringLiteral("sst"));
-            xml.writeAttribute(QStringLiteral("count"), QString::number(shared.size()));
-            xml.writeAttribute(QStringLiteral("uniqueCount"), QString::number(shared.size()));
-            for (const QString& text : shared) {
-                xml.writeStartElement(QStringLiteral("si"));
-                xml.writeStartElement(QStringLiteral("t"));
-                xml.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-                xml.writeCharacters(text);
-                xml.writeEndElement();
-                xml.writeEndElement();
-            }
-            xml.writeEndElement();
-        })});
+                            xml.writeDefaultNamespace(QString::fromLatin1(SheetMain));
+                            xml.writeStartElement(QStringLiteral("sst"));
+                            xml.writeAttribute(QStringLiteral("count"), QString::number(shared.size()));
+                            xml.writeAttribute(QStringLiteral("uniqueCount"), QString::number(shared.size()));
+                            for (const QString& text : shared) {
+                                writeStringItem(xml, QStringLiteral("si"), text);
+                            }
+                            xml.writeEndElement();
+                        })});
     return members;
 }
 
 QList<ZipMember> odsMembers(const QList<Sheet>& sheets, SheetStyle style) {
-    const QString office = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
     const QString mimeType = QStringLiteral("application/vnd.oasis.opendocument.spreadsheet");
     QList<ZipMember> members;
     members.append({QStringLiteral("mimetype"), mimeType.toLatin1(), true});
     members.append({QStringLiteral("META-INF/manifest.xml"), xmlPart([&](QXmlStreamWriter& xml) {
-        const QString manifest = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:manifest:1.0");
-        xml.writeNamespace(manifest, QStringLiteral("manifest"));
-        xml.writeStartElement(manifest, QStringLiteral("manifest"));
-        xml.writeAttribute(manifest, QStringLiteral("version"), QStringLiteral("1.2"));
-        const auto entry = [&](const QString& path, const QString& type) {
-            xml.writeEmptyElement(manifest, QStringLiteral("file-entry"));
-            xml.writeAttribute(manifest, QStringLiteral("full-path"), path);
-            xml.writeAttribute(manifest, QStringLiteral("media-type"), type);
-        };
-        entry(QStringLiteral("/"), mimeType);
-        entry(QStringLiteral("content.xml"), QStringLiteral("text/xml"));
-        xml.writeEndElement();
-    })});
-    members.append({QStringLiteral("content.xml"), xmlPart([&](QXmlStreamWriter& xml) {
-        xml.writeNamespace(office, QStringLiteral("office"));
-        xml.writeNamespace(QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0"), QStringLiteral("table"));
-        xml.writeNamespace(QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0"), QStringLiteral("text"));
-        xml.writeStartElement(QStringLiteral("office:document-content"));
-        xml.writeAttribute(QStringLiteral("office:version"), QStringLiteral("1.2"));
-        xml.writeStartElement(QStringLiteral("office:body"));
-        xml.writeStartElement(QStringLiteral("office:spreadsheet"));
-        for (const Sheet& sheet : sheets) {
-            xml.writeStartElement(QStringLiteral("table:table"));
-            xml.writeAttribute(QStringLiteral("table:name"), sheet.name);
-            for (const QStringList& row : sheet.rows) {
-                xml.writeStartElement(QStringLiteral("table:table-row"));
-                for (const QString& text : row) {
-                    xml.writeStartElement(QStringLiteral("table:table-cell"));
-                    if (style.numbers && isWholeNumber(text)) {
-                        xml.writeAttribute(QStringLiteral("office:value-type"), QStringLiteral("float"));
-                        xml.writeAttribute(QStringLiteral("office:value"), text);
-                    } else if (!text.isEmpty()) {
-                        xml.writeAttribute(QStringLiteral("office:value-type"), QStringLiteral("string"));
-                    }
-                    if (!text.isEmpty())
-                        writeOdsText(xml, text);
-                    xml.writeEndElement();
-                }
-                xml.writeEndElement();
-            }
-            xml.writeEndElement();
-        }
-        xml.writeEndElement();
-        xml.writeEndElement();
-        xml.writeEndElement();
-    })});
+                        const QString manifest =
+                            QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:manifest:1.0");
+                        xml.writeNamespace(manifest, QStringLiteral("manifest"));
+                        xml.writeStartElement(manifest, QStringLiteral("manifest"));
+                        xml.writeAttribute(manifest, QStringLiteral("version"), QStringLiteral("1.2"));
+                        const auto entry = [&](const QString& path, const QString& type) {
+                            xml.writeEmptyElement(manifest, QStringLiteral("file-entry"));
+                            xml.writeAttribute(manifest, QStringLiteral("full-path"), path);
+                            xml.writeAttribute(manifest, QStringLiteral("media-type"), type);
+                        };
+                        entry(QStringLiteral("/"), mimeType);
+                        entry(QStringLiteral("content.xml"), QStringLiteral("text/xml"));
+                        xml.writeEndElement();
+                    })});
+    members.append({QStringLiteral("content.xml"), odsContent(sheets, style)});
     return members;
 }
 

@@ -125,11 +125,13 @@ public:
     BankFileContents read() {
         if (table_.rows.isEmpty()) {
             if (contents_.problems.isEmpty() && table_.fromSheet)
-                problem(BankProblemKind::File, 0, 0,
-                        QStringLiteral("الورقة الأولى فارغة؛ يبدأ بنك الأسئلة بصف عناوين الأعمدة."),
-                        QStringLiteral("the first sheet is empty; a question bank begins with a header row."));
+                problem(
+                    BankProblemKind::File, 0, 0,
+                    QStringLiteral("الورقة الأولى فارغة؛ يبدأ بنك الأسئلة بصف عناوين الأعمدة."),
+                    QStringLiteral("the first sheet is empty; a question bank begins with a header row."));
             else if (contents_.problems.isEmpty())
-                problem(BankProblemKind::File, 0, 0, QStringLiteral("الملف فارغ؛ يبدأ ملف الأسئلة بسطر عناوين الأعمدة."),
+                problem(BankProblemKind::File, 0, 0,
+                        QStringLiteral("الملف فارغ؛ يبدأ ملف الأسئلة بسطر عناوين الأعمدة."),
                         QStringLiteral("the file is empty; a question file begins with a header row."));
             return std::move(contents_);
         }
@@ -155,7 +157,8 @@ private:
             const QStringList names = headerNames(header.fields[f]);
             for (int c = 0; c < ColumnCount; ++c) {
                 const Column column = Column(c);
-                if (!names.contains(comparable(english(column))) && !names.contains(comparable(arabic(column))))
+                if (!names.contains(comparable(english(column))) &&
+                    !names.contains(comparable(arabic(column))))
                     continue;
                 if (columns_[c] != 0)
                     problem(BankProblemKind::Header, header.line, f + 1,
@@ -170,11 +173,12 @@ private:
             }
         }
         if (std::all_of(columns_.begin(), columns_.end(), [](int f) { return f == 0; })) {
-            problem(BankProblemKind::File, header.line, 0,
-                    QStringLiteral("السطر الأول لا يسمي أيا من أعمدة بنك الأسئلة، فالملف ليس جدول أسئلة؛ "
-                                   "ابدأ من القالب في مجلد الأمثلة."),
-                    QStringLiteral("the first row names none of a question bank's columns, so the file is not "
-                                   "a question table; start from the template in the examples folder."));
+            problem(
+                BankProblemKind::File, header.line, 0,
+                QStringLiteral("السطر الأول لا يسمي أيا من أعمدة بنك الأسئلة، فالملف ليس جدول أسئلة؛ "
+                               "ابدأ من القالب في مجلد الأمثلة."),
+                QStringLiteral("the first row names none of a question bank's columns, so the file is not "
+                               "a question table; start from the template in the examples folder."));
             return false;
         }
         bool complete = true;
@@ -218,9 +222,10 @@ private:
             q.answers[a] = text(row, Column(Answer1 + a), QStringLiteral("نص الإجابة %1 فارغ.").arg(a + 1),
                                 QStringLiteral("answer %1 is empty.").arg(a + 1));
         checkAnswersDiffer(row, q);
-        q.correct = numberIn(row, Correct, answerNumber(cell(row, Correct)), 4,
-                             QStringLiteral("الإجابة الصحيحة رقم من 1 إلى 4، أو حرف من أ ب ج د، أو من A B C D"),
-                             QStringLiteral("the correct answer is a number from 1 to 4, a letter أ ب ج د, or A B C D"));
+        q.correct = numberIn(
+            row, Correct, answerNumber(cell(row, Correct)), 4,
+            QStringLiteral("الإجابة الصحيحة رقم من 1 إلى 4، أو حرف من أ ب ج د، أو من A B C D"),
+            QStringLiteral("the correct answer is a number from 1 to 4, a letter أ ب ج د, or A B C D"));
         q.keepOrder = keepsOrder(row);
         for (int t = 0; t < 5; ++t)
             q.textColumns[t] = columns_[Question + t];
@@ -345,12 +350,13 @@ std::optional<BankProblem> wrongFileKind(QByteArrayView bytes) {
     }};
     for (const Kind& kind : kinds)
         if (bytes.startsWith(kind.start))
-            return BankProblem{0, 0,
-                               QString::fromUtf16(kind.arabic) +
-                                   QStringLiteral("، وليس جدول أسئلة؛ احفظ الجدول بصيغة xlsx أو ods أو CSV."),
-                               QString::fromUtf16(kind.english) +
-                                   QStringLiteral(", not a question table; save the table as .xlsx, .ods or CSV."),
-                               BankProblemKind::File};
+            return BankProblem{
+                0, 0,
+                QString::fromUtf16(kind.arabic) +
+                    QStringLiteral("، وليس جدول أسئلة؛ احفظ الجدول بصيغة xlsx أو ods أو CSV."),
+                QString::fromUtf16(kind.english) +
+                    QStringLiteral(", not a question table; save the table as .xlsx, .ods or CSV."),
+                BankProblemKind::File};
     return std::nullopt;
 }
 
@@ -386,8 +392,10 @@ BankFileContents readBankFile(const QString& path) {
     }
     if (info.size() > MaxFileSize) {
         unreadable.problems.append(
-            {0, 0, QStringLiteral("الملف أكبر من أن يكون ملف أسئلة (أكثر من %1 ميجابايت).").arg(MaxFileSize >> 20),
-             QStringLiteral("the file is too large for a question file (over %1 MiB).").arg(MaxFileSize >> 20)});
+            {0, 0,
+             QStringLiteral("الملف أكبر من أن يكون ملف أسئلة (أكثر من %1 ميجابايت).").arg(MaxFileSize >> 20),
+             QStringLiteral("the file is too large for a question file (over %1 MiB).")
+                 .arg(MaxFileSize >> 20)});
         return unreadable;
     }
     QFile file(path);

@@ -44,7 +44,9 @@ CsvText decodeCsvText(QByteArrayView bytes) {
     CsvText result;
     if (bytes.contains('\0')) {
         result.problems.append(
-            {0, 0, QStringLiteral("الملف ليس نصا (فيه بايتات صفرية)؛ ملف الأسئلة جدول محفوظ بصيغة CSV أو xlsx أو ods."),
+            {0, 0,
+             QStringLiteral(
+                 "الملف ليس نصا (فيه بايتات صفرية)؛ ملف الأسئلة جدول محفوظ بصيغة CSV أو xlsx أو ods."),
              QStringLiteral("the file is not text (it holds zero bytes); a question file is a table saved "
                             "as CSV, .xlsx or .ods."),
              BankProblemKind::File});
@@ -57,9 +59,8 @@ CsvText decodeCsvText(QByteArrayView bytes) {
 
     QStringDecoder arabicWindows("windows-1256", QStringDecoder::Flag::Stateless);
     if (!arabicWindows.isValid()) {
-        result.problems.append(fileProblem(
-            QStringLiteral("الملف ليس بترميز UTF-8؛ احفظه بصيغة CSV UTF-8."),
-            QStringLiteral("the file is not UTF-8; save it as CSV UTF-8.")));
+        result.problems.append(fileProblem(QStringLiteral("الملف ليس بترميز UTF-8؛ احفظه بصيغة CSV UTF-8."),
+                                           QStringLiteral("the file is not UTF-8; save it as CSV UTF-8.")));
         return result;
     }
     result.text = arabicWindows.decode(bytes);

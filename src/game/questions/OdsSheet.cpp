@@ -117,7 +117,8 @@ void readOds(SheetFile& file) {
     if (xml.hasError() && !file.rows.stopped())
         file.xmlProblem(xml, part);
     else if (!tableSeen)
-        file.rows.problem(QStringLiteral("لا توجد في الجدول أي ورقة."), QStringLiteral("the spreadsheet has no sheet."));
+        file.rows.problem(QStringLiteral("لا توجد في الجدول أي ورقة."),
+                          QStringLiteral("the spreadsheet has no sheet."));
 }
 
 } // namespace zenvara::sheet

@@ -18,11 +18,12 @@ bool SheetRows::setCell(qint64 row, qint64 column, const QString& text) {
     }
     if (table_.rows.isEmpty() || table_.rows.last().line != row) {
         if (table_.rows.size() == MaxRows) {
-            problem(QStringLiteral("في الورقة أكثر من %1 صف مملوء، ولا يتسع البنك لأكثر من 109 أسئلة.")
-                        .arg(MaxRows),
-                    QStringLiteral("the sheet has more than %1 filled rows; a bank holds at most 109 questions.")
-                        .arg(MaxRows),
-                    BankProblemKind::Level);
+            problem(
+                QStringLiteral("في الورقة أكثر من %1 صف مملوء، ولا يتسع البنك لأكثر من 109 أسئلة.")
+                    .arg(MaxRows),
+                QStringLiteral("the sheet has more than %1 filled rows; a bank holds at most 109 questions.")
+                    .arg(MaxRows),
+                BankProblemKind::Level);
             stopped_ = true;
             return false;
         }
@@ -96,7 +97,8 @@ CsvTable readSpreadsheet(QByteArrayView bytes) {
     sheet::SheetFile file(bytes);
     const auto notASheet = [&file](const QString& arabic, const QString& english) {
         file.rows.problem(arabic + QStringLiteral("؛ ملف الأسئلة جدول محفوظ بصيغة xlsx أو ods أو CSV."),
-                          english + QStringLiteral("; a question file is a table saved as .xlsx, .ods or CSV."));
+                          english +
+                              QStringLiteral("; a question file is a table saved as .xlsx, .ods or CSV."));
     };
     QByteArray mimeType;
     if (!file.zip.isOpen()) {

@@ -142,7 +142,8 @@ void readCells(SheetFile& file, const QString& part, const QStringList& shared) 
             column = 0;
         } else if (xml.name() == u"c") {
             // The row element places the row; a cell's reference gives its column.
-            const std::optional<qint64> referenced = referenceColumn(xml.attributes().value(QLatin1String("r")));
+            const std::optional<qint64> referenced =
+                referenceColumn(xml.attributes().value(QLatin1String("r")));
             column = referenced ? *referenced : column + 1;
             const QString type = xml.attributes().value(QLatin1String("t")).toString();
             QString value;
@@ -158,10 +159,11 @@ void readCells(SheetFile& file, const QString& part, const QStringList& shared) 
                 bool ok = false;
                 const qsizetype index = value.toLongLong(&ok);
                 if (!ok || index < 0 || index >= shared.size()) {
-                    file.rows.problem(QStringLiteral("الخلية تشير إلى نص غير موجود في الجدول."),
-                                      QStringLiteral("the cell refers to a text the spreadsheet does not hold."),
-                                      BankProblemKind::Text, int(qMin(row, SheetRows::MaxRow)),
-                                      int(qMin(column, SheetRows::MaxColumns)));
+                    file.rows.problem(
+                        QStringLiteral("الخلية تشير إلى نص غير موجود في الجدول."),
+                        QStringLiteral("the cell refers to a text the spreadsheet does not hold."),
+                        BankProblemKind::Text, int(qMin(row, SheetRows::MaxRow)),
+                        int(qMin(column, SheetRows::MaxColumns)));
                     continue;
                 }
                 value = shared[index];

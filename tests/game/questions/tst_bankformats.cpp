@@ -49,7 +49,8 @@ QString csvText(const Table& rows, QChar separator, const QString& lineEnd) {
     for (const QStringList& row : rows) {
         QStringList fields;
         for (QString field : row) {
-            if (field.contains(separator) || field.contains(u'"') || field.contains(u'\n') || field.contains(u','))
+            if (field.contains(separator) || field.contains(u'"') || field.contains(u'\n') ||
+                field.contains(u','))
                 field = u'"' + field.replace(u'"', QStringLiteral("\"\"")) + u'"';
             fields.append(field);
         }
@@ -88,8 +89,9 @@ QByteArray odsWithRepeats(const Table& rows) {
 QStringList questionsOf(const BankFileContents& bank) {
     QStringList lines;
     for (const WrittenQuestion& q : bank.questions)
-        lines.append(QStringList{QString::number(q.level), q.question, q.answers[0], q.answers[1], q.answers[2],
-                                 q.answers[3], QString::number(q.correct), q.keepOrder ? "keep" : "shuffle"}
+        lines.append(QStringList{QString::number(q.level), q.question, q.answers[0], q.answers[1],
+                                 q.answers[2], q.answers[3], QString::number(q.correct),
+                                 q.keepOrder ? "keep" : "shuffle"}
                          .join(u'|'));
     return lines;
 }
@@ -128,7 +130,8 @@ private slots:
         const Table bank = referenceBank();
         const QString utf8 = csvText(bank, u',', QStringLiteral("\r\n"));
         QTest::newRow("CSV UTF-8, CR LF") << utf8.toUtf8() << QString();
-        QTest::newRow("CSV UTF-8 with byte-order mark") << encoded(utf8, "UTF-8", "\xEF\xBB\xBF") << QString();
+        QTest::newRow("CSV UTF-8 with byte-order mark")
+            << encoded(utf8, "UTF-8", "\xEF\xBB\xBF") << QString();
         QTest::newRow("Unicode text: UTF-16 LE, tabs")
             << encoded(csvText(bank, u'\t', QStringLiteral("\r\n")), "UTF-16LE", "\xFF\xFE") << QString();
         QTest::newRow("UTF-16 BE, semicolons")
@@ -136,22 +139,30 @@ private slots:
         QTest::newRow("Arabic Windows CSV (Windows-1256)")
             << encoded(utf8, "windows-1256") << QStringLiteral("Windows-1256");
         QTest::newRow("Windows-1256, semicolons, CR ends")
-            << encoded(csvText(bank, u';', QStringLiteral("\r")), "windows-1256") << QStringLiteral("Windows-1256");
-        QTest::newRow("semicolons, LF ends") << csvText(bank, u';', QStringLiteral("\n")).toUtf8() << QString();
-        QTest::newRow("tabs (.tsv), CR ends") << csvText(bank, u'\t', QStringLiteral("\r")).toUtf8() << QString();
+            << encoded(csvText(bank, u';', QStringLiteral("\r")), "windows-1256")
+            << QStringLiteral("Windows-1256");
+        QTest::newRow("semicolons, LF ends")
+            << csvText(bank, u';', QStringLiteral("\n")).toUtf8() << QString();
+        QTest::newRow("tabs (.tsv), CR ends")
+            << csvText(bank, u'\t', QStringLiteral("\r")).toUtf8() << QString();
         QTest::newRow("correct answer as board letters")
-            << csvText(withAnswers(bank, {"أ", "ب", "ج", "د"}), u',', QStringLiteral("\n")).toUtf8() << QString();
+            << csvText(withAnswers(bank, {"أ", "ب", "ج", "د"}), u',', QStringLiteral("\n")).toUtf8()
+            << QString();
         QTest::newRow("correct answer as Latin letters, either case")
-            << csvText(withAnswers(bank, {"A", "b", "C", "d"}), u',', QStringLiteral("\n")).toUtf8() << QString();
+            << csvText(withAnswers(bank, {"A", "b", "C", "d"}), u',', QStringLiteral("\n")).toUtf8()
+            << QString();
         QTest::newRow("correct answer as Arabic-Indic digits, alef without hamza")
-            << csvText(withAnswers(bank, {"ا", "٢", "٣", "٤"}), u',', QStringLiteral("\n")).toUtf8() << QString();
+            << csvText(withAnswers(bank, {"ا", "٢", "٣", "٤"}), u',', QStringLiteral("\n")).toUtf8()
+            << QString();
         QTest::newRow("xlsx, shared strings, number cells") << xlsx(bank, {true, true}) << QString();
         QTest::newRow("xlsx, inline strings, number cells") << xlsx(bank, {false, true}) << QString();
         QTest::newRow("xlsx, numbers as text") << xlsx(bank, {true, false}) << QString();
-        QTest::newRow("xlsx, board letters") << xlsx(withAnswers(bank, {"أ", "ب", "ج", "د"}), {}) << QString();
+        QTest::newRow("xlsx, board letters")
+            << xlsx(withAnswers(bank, {"أ", "ب", "ج", "د"}), {}) << QString();
         QTest::newRow("ods, number cells") << ods(bank, {true, true}) << QString();
         QTest::newRow("ods, numbers as text") << ods(bank, {true, false}) << QString();
-        QTest::newRow("ods with repeated empty cells and a million empty rows") << odsWithRepeats(bank) << QString();
+        QTest::newRow("ods with repeated empty cells and a million empty rows")
+            << odsWithRepeats(bank) << QString();
         Table bilingual = bank;
         for (QString& name : bilingual[0])
             name += QStringLiteral(" / x");
@@ -178,9 +189,10 @@ private slots:
         Table bank = referenceBank();
         bank[7][6] = QStringLiteral("هـ");
         bank[3][1].clear();
-        const QStringList expected{"cell B4: the question is empty.",
-                                   "cell G8: the correct answer is a number from 1 to 4, a letter أ ب ج د, or A "
-                                   "B C D, not \"هـ\"."};
+        const QStringList expected{
+            "cell B4: the question is empty.",
+            "cell G8: the correct answer is a number from 1 to 4, a letter أ ب ج د, or A "
+            "B C D, not \"هـ\"."};
         QCOMPARE(englishOf(parseBankFile(xlsx(bank, {})).problems), expected);
         QCOMPARE(englishOf(parseBankFile(ods(bank, {})).problems), expected);
     }
@@ -199,28 +211,35 @@ private slots:
         QTest::newRow("zip bomb") << xlsxWithParts({{QStringLiteral("xl/worksheets/sheet1.xml"),
                                                      QByteArray(64 << 20, ' ')}})
                                   << "unpacks to more than";
-        QByteArray millionRows = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-                                 "<sheetData>";
+        QByteArray millionRows =
+            "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+            "<sheetData>";
         for (int r = 1; r <= 1000000; ++r)
             millionRows += "<row r=\"" + QByteArray::number(r) + "\"/>";
         millionRows += "</sheetData></worksheet>";
         QTest::newRow("xlsx sheet of a million empty rows")
             << xlsxWithParts({{QStringLiteral("xl/worksheets/sheet1.xml"), millionRows}}) << "sheet is empty";
         QList<sheets::ZipMember> emptyOds = sheets::odsMembers({{QStringLiteral("bank"), {}}});
-        emptyOds[2].contents.replace("</table:table>", "<table:table-row table:number-rows-repeated=\"1000000\">"
-                                                       "<table:table-cell/></table:table-row></table:table>");
-        QTest::newRow("ods sheet of a million empty rows") << sheets::zipArchive(emptyOds) << "sheet is empty";
+        emptyOds[2].contents.replace("</table:table>",
+                                     "<table:table-row table:number-rows-repeated=\"1000000\">"
+                                     "<table:table-cell/></table:table-row></table:table>");
+        QTest::newRow("ods sheet of a million empty rows")
+            << sheets::zipArchive(emptyOds) << "sheet is empty";
         QTest::newRow("xlsx with no sheet, a member named outside the folder")
-            << xlsxWithParts({{QStringLiteral("xl/workbook.xml"),
-                               "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-                               "<sheets/></workbook>"},
-                              {QStringLiteral("../written-outside.txt"), "x"}})
+            << xlsxWithParts(
+                   {{QStringLiteral("xl/workbook.xml"),
+                     "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                     "<sheets/></workbook>"},
+                    {QStringLiteral("../written-outside.txt"), "x"}})
             << "has no sheet";
         QTest::newRow("CSV that is really a PNG")
-            << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x02\0\0\0", 33) << "picture (PNG)";
+            << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x02\0\0\0", 33)
+            << "picture (PNG)";
         QTest::newRow("Word document")
-            << sheets::zipArchive({{QStringLiteral("word/document.xml"), "<w:document/>"}}) << "Word document";
-        QTest::newRow("old Office file") << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1 rest") << "old Office";
+            << sheets::zipArchive({{QStringLiteral("word/document.xml"), "<w:document/>"}})
+            << "Word document";
+        QTest::newRow("old Office file")
+            << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1 rest") << "old Office";
         QTest::newRow("UTF-16 text without its byte-order mark")
             << encoded(csvText(referenceBank(), u'\t', "\r\n"), "UTF-16LE") << "not text";
         QTest::newRow("a letter, not a table") << QByteArray("Dear students,\nthe test is on Monday.\n")

@@ -84,8 +84,7 @@ private slots:
     void separators_data() {
         QTest::addColumn<QChar>("separator");
         QTest::addColumn<Rows>("rows");
-        QTest::newRow("semicolon") << QChar(u';')
-                                   << Rows{{"1", "a", "b;c", "d, e"}, {"2", "f\tg", "h"}};
+        QTest::newRow("semicolon") << QChar(u';') << Rows{{"1", "a", "b;c", "d, e"}, {"2", "f\tg", "h"}};
         QTest::newRow("tab") << QChar(u'\t') << Rows{{"1", "a", "b\tc", "d, e"}, {"2", "f;g", "h"}};
     }
     void separators() {
