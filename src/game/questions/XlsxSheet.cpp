@@ -8,8 +8,14 @@
 namespace zenvara::sheet {
 namespace {
 
-const QString RelationshipsNamespace =
-    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+// A sheet's r:id; the transitional and the strict form of the format name
+// the relationships' namespace differently.
+QString relationshipId(const QXmlStreamAttributes& attributes) {
+    for (const QXmlStreamAttribute& attribute : attributes)
+        if (attribute.name() == u"id" && attribute.namespaceUri().endsWith(u"relationships"))
+            return attribute.value().toString();
+    return {};
+}
 
 // Excel writes characters XML cannot hold (a CR among them) as "_x000D_".
 QString unescaped(const QString& text) {
@@ -77,7 +83,7 @@ QString firstSheetPart(SheetFile& file) {
     QXmlStreamReader workbook(bytes);
     while (id.isEmpty() && !workbook.atEnd())
         if (workbook.readNext() == QXmlStreamReader::StartElement && workbook.name() == u"sheet")
-            id = workbook.attributes().value(RelationshipsNamespace, QLatin1String("id")).toString();
+            id = relationshipId(workbook.attributes());
     if (id.isEmpty()) {
         if (workbook.hasError())
             file.xmlProblem(workbook, workbookPart);
