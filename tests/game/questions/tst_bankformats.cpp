@@ -232,9 +232,9 @@ private slots:
                      "<sheets/></workbook>"},
                     {QStringLiteral("../written-outside.txt"), "x"}})
             << "has no sheet";
-        QTest::newRow("CSV that is really a PNG")
-            << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x02\0\0\0", 33)
-            << "picture (PNG)";
+        // The start of a PNG file: its signature and header chunk.
+        static const char png[] = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x02\0\0\0";
+        QTest::newRow("CSV that is really a PNG") << QByteArray(png, sizeof png - 1) << "picture (PNG)";
         QTest::newRow("Word document")
             << sheets::zipArchive({{QStringLiteral("word/document.xml"), "<w:document/>"}})
             << "Word document";
