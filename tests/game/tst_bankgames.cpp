@@ -131,8 +131,9 @@ void BankGamesTest::badBankEndsTheProgramWritingNothing() {
     QCOMPARE(box.style, 16);
     // The first problem, in both languages, with its place.
     QVERIFY2(box.text.contains(QStringLiteral("السطر 3، العمود 7 (G)")), qPrintable(box.text));
-    QVERIFY2(box.text.contains(QStringLiteral("line 3, column 7 (G): the correct answer is a number from 1 to 4")),
-             qPrintable(box.text));
+    QVERIFY2(
+        box.text.contains(QStringLiteral("line 3, column 7 (G): the correct answer is a number from 1 to 4")),
+        qPrintable(box.text));
     QVERIFY(box.text.contains(QStringLiteral("bad.csv")));
     QVERIFY(f.platform.sounds.isEmpty());
     QCOMPARE(f.state.QuestionCount, qint16(0));

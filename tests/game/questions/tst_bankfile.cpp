@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 using namespace zenvara;
 using namespace zenvara::test;
@@ -45,6 +46,27 @@ QByteArray csv(const Table& rows) {
         bytes += quoted.join(u',').toUtf8() + "\r\n";
     }
     return bytes;
+}
+
+// The questions are the built-in bank's, in order, each on the row after the
+// previous one, with the texts as `written` makes them.
+void compareWithBuiltIn(const QList<WrittenQuestion>& questions,
+                        const std::function<QString(const QString&)>& written) {
+    GameState state;
+    Fill_Fixed_Tables(state);
+    Questions(state);
+    QCOMPARE(questions.size(), qsizetype(state.QuestionCount));
+    for (int r = 1; r <= state.QuestionCount; ++r) {
+        const WrittenQuestion& q = questions[r - 1];
+        const QString& record = state.QuestionRecords[r];
+        QCOMPARE(q.line, r + 1);
+        QCOMPARE(q.level, recordLevel(record));
+        QCOMPARE(q.question, written(state.BankQuestion[r]));
+        QCOMPARE(q.answers, (std::array<QString, 4>{written(state.BankA[r]), written(state.BankB[r]),
+                                                    written(state.BankC[r]), written(state.BankD[r])}));
+        QCOMPARE(QString::number(q.correct), decodeCorrectAnswer(state, record));
+        QCOMPARE(q.keepOrder, !shufflesAnswers(record));
+    }
 }
 
 } // namespace
@@ -222,20 +244,9 @@ private slots:
         const BankFileContents builtIn =
             readBankFile(QStringLiteral(ZENVARA_EXAMPLES_DIR "/bank-builtin.csv"));
         QCOMPARE(problemPlaces(builtIn.problems), QStringList{});
-        GameState state;
-        Fill_Fixed_Tables(state);
-        Questions(state);
-        QCOMPARE(builtIn.questions.size(), qsizetype(state.QuestionCount));
-        for (int r = 1; r <= state.QuestionCount; ++r) {
-            const WrittenQuestion& q = builtIn.questions[r - 1];
-            const QString& record = state.QuestionRecords[r];
-            QCOMPARE(q.level, recordLevel(record));
-            QCOMPARE(q.question, state.BankQuestion[r]);
-            QCOMPARE(q.answers, (std::array<QString, 4>{state.BankA[r], state.BankB[r], state.BankC[r],
-                                                        state.BankD[r]}));
-            QCOMPARE(QString::number(q.correct), decodeCorrectAnswer(state, record));
-            QCOMPARE(q.keepOrder, !shufflesAnswers(record));
-        }
+        compareWithBuiltIn(builtIn.questions, [](const QString& text) { return text; });
+        if (QTest::currentTestFailed())
+            return;
 
         const BankFileContents density =
             readBankFile(QStringLiteral(ZENVARA_EXAMPLES_DIR "/bank-density.csv"));
@@ -257,21 +268,7 @@ private slots:
         QFETCH(QString, file);
         const BankFileContents bank = readBankFile(file);
         QCOMPARE(problemPlaces(bank.problems), QStringList{});
-        GameState state;
-        Fill_Fixed_Tables(state);
-        Questions(state);
-        QCOMPARE(bank.questions.size(), qsizetype(state.QuestionCount));
-        for (int r = 1; r <= state.QuestionCount; ++r) {
-            const WrittenQuestion& q = bank.questions[r - 1];
-            const QString& record = state.QuestionRecords[r];
-            QCOMPARE(q.line, r + 1);
-            QCOMPARE(q.level, recordLevel(record));
-            QCOMPARE(q.question, state.BankQuestion[r].trimmed());
-            QCOMPARE(q.answers, (std::array<QString, 4>{state.BankA[r].trimmed(), state.BankB[r].trimmed(),
-                                                        state.BankC[r].trimmed(), state.BankD[r].trimmed()}));
-            QCOMPARE(QString::number(q.correct), decodeCorrectAnswer(state, record));
-            QCOMPARE(q.keepOrder, !shufflesAnswers(record));
-        }
+        compareWithBuiltIn(bank.questions, [](const QString& text) { return text.trimmed(); });
     }
 
     // A bank's state file name: safe characters only, the same for the same
