@@ -11,9 +11,9 @@ namespace {
 // The one-line verdict the check opens with.
 QString verdict(const BankFileContents& bank) {
     if (!bank.problems.isEmpty())
-        return QStringLiteral(
-                   "لا يمكن اللعب بهذا الملف: عدد الأخطاء %1 / the bank cannot be played: %1 problems")
-            .arg(bank.problems.size());
+        return QStringLiteral("لا يمكن اللعب بهذا الملف: عدد الأخطاء %1 / the bank cannot be played: %1 %2")
+            .arg(bank.problems.size())
+            .arg(bank.problems.size() == 1 ? QStringLiteral("problem") : QStringLiteral("problems"));
     const auto perLevel = questionsPerLevel(bank.questions);
     QStringList counts;
     for (int level = 1; level <= LevelCount; ++level)
