@@ -117,6 +117,23 @@ QByteArray xlsxWithParts(const QList<sheets::ZipMember>& replaced) {
     return sheets::zipArchive(members);
 }
 
+// The archive with the unpacked size its headers declare for one member
+// changed, as a hostile file may lie about it.
+QByteArray withDeclaredSize(QByteArray zip, const QByteArray& member, quint32 size) {
+    const auto patch = [&](const QByteArray& signature, int nameLengthAt, int nameAt, int sizeAt) {
+        for (qsizetype at = zip.indexOf(signature); at >= 0; at = zip.indexOf(signature, at + 4)) {
+            const int nameLength = quint8(zip[at + nameLengthAt]) | quint8(zip[at + nameLengthAt + 1]) << 8;
+            if (zip.mid(at + nameAt, nameLength) != member)
+                continue;
+            for (int b = 0; b < 4; ++b)
+                zip[at + sizeAt + b] = char(size >> (8 * b));
+        }
+    };
+    patch(QByteArray("PK\x03\x04"), 26, 30, 22); // local header
+    patch(QByteArray("PK\x01\x02"), 28, 46, 24); // central directory
+    return zip;
+}
+
 } // namespace
 
 class BankFormatsTest : public QObject {
@@ -211,6 +228,11 @@ private slots:
         QTest::newRow("zip bomb") << xlsxWithParts({{QStringLiteral("xl/worksheets/sheet1.xml"),
                                                      QByteArray(64 << 20, ' ')}})
                                   << "unpacks to more than";
+        QTest::newRow("zip bomb declaring a small size")
+            << withDeclaredSize(
+                   xlsxWithParts({{QStringLiteral("xl/worksheets/sheet1.xml"), QByteArray(64 << 20, ' ')}}),
+                   "xl/worksheets/sheet1.xml", 1000)
+            << "unpacks to more than";
         QByteArray millionRows =
             "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
             "<sheetData>";
