@@ -50,8 +50,8 @@ int writeTeacherReport(const Options& options) {
         written = save(out, reportHtml(reportFigures(results.games), results.skipped)) && written;
     if (!written)
         return 1;
-    std::printf("%lld games read from %lld files\n", static_cast<long long>(results.games.size()),
-                static_cast<long long>(paths.size()));
+    std::printf("%lld games read, %lld files skipped\n", static_cast<long long>(results.games.size()),
+                static_cast<long long>(results.skipped.size()));
     if (openInBrowser) {
         std::printf("%s\n", qPrintable(out));
         if (!QProcess::startDetached(QStringLiteral("xdg-open"), {out}))

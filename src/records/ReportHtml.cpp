@@ -41,6 +41,7 @@ td.num { text-align: center; }
 .legend span { display: inline-block; margin-inline-end: 1.2em; }
 .legend i { display: inline-block; width: .9em; height: .9em; margin-inline-end: .3em; vertical-align: middle; }
 figure { margin: 1em 0; page-break-inside: avoid; }
+svg { direction: ltr; }
 svg text { font-family: inherit; }
 @media print { body { margin: 0; } h2 { page-break-after: avoid; } tr { page-break-inside: avoid; } }
 )";
