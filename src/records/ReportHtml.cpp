@@ -46,14 +46,25 @@ svg text { font-family: inherit; }
 @media print { body { margin: 0; } h2 { page-break-after: avoid; } tr { page-break-inside: avoid; } }
 )";
 
+// A section's heading and the start of its table, up to the first row.
+QString tableStart(const QString& heading, const QStringList& columns) {
+    return QStringLiteral("<h2>%1</h2><table><thead><tr><th>").arg(heading) +
+           columns.join(QStringLiteral("</th><th>")) + QStringLiteral("</th></tr></thead><tbody>");
+}
+
+// The start of a chart; `name` is its id or class attribute.
+QString svgStart(const QString& name, int width, int height) {
+    return QStringLiteral("<svg %1 width=\"%2\" height=\"%3\" viewBox=\"0 0 %2 %3\" role=\"img\">")
+        .arg(name)
+        .arg(width)
+        .arg(height);
+}
+
 // The level reached in each game, oldest on the right, as right-to-left
 // readers read a line of time.
 QString progressLine(const QList<int>& progress) {
     constexpr int Width = 180, Height = 40, Pad = 4;
-    QString svg = QStringLiteral("<svg class=\"progress\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\" "
-                                 "role=\"img\">")
-                      .arg(Width)
-                      .arg(Height);
+    QString svg = svgStart(QStringLiteral("class=\"progress\""), Width, Height);
     svg +=
         QStringLiteral("<rect x=\"0\" y=\"0\" width=\"%1\" height=\"%2\" fill=\"#f8f7fc\" stroke=\"#ddd\"/>")
             .arg(Width)
@@ -71,10 +82,11 @@ QString progressLine(const QList<int>& progress) {
 }
 
 QString pupilsSection(const ReportFigures& f) {
-    QString html = QStringLiteral(
-        "<h2>التلاميذ</h2><table><thead><tr><th>التلميذ</th><th>الألعاب</th><th>أعلى مستوى</th>"
-        "<th>متوسط المستوى</th><th>وسائل المساعدة المستخدمة</th><th>التقدم عبر الألعاب (الأقدم يمينًا)</th>"
-        "</tr></thead><tbody>");
+    QString html =
+        tableStart(QStringLiteral("التلاميذ"),
+                   {QStringLiteral("التلميذ"), QStringLiteral("الألعاب"), QStringLiteral("أعلى مستوى"),
+                    QStringLiteral("متوسط المستوى"), QStringLiteral("وسائل المساعدة المستخدمة"),
+                    QStringLiteral("التقدم عبر الألعاب (الأقدم يمينًا)")});
     for (const PupilFigures& p : f.pupils) {
         html +=
             QStringLiteral("<tr class=\"pupil\"><td>%1</td><td class=\"num\">%2</td><td class=\"num\">%3</td>"
@@ -98,11 +110,7 @@ QString endLevelsChart(const ReportFigures& f) {
             sum += count;
         most = std::max(most, sum);
     }
-    QString svg =
-        QStringLiteral("<figure><svg id=\"end-levels\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\" "
-                       "role=\"img\">")
-            .arg(Width)
-            .arg(Height);
+    QString svg = QStringLiteral("<figure>") + svgStart(QStringLiteral("id=\"end-levels\""), Width, Height);
     for (int level = 1; level <= 15; ++level) {
         // Level 1 on the right.
         const int x = Width - level * Slot + 4;
@@ -142,11 +150,7 @@ QString endLevelsChart(const ReportFigures& f) {
 QString shareRightChart(const ReportFigures& f) {
     constexpr int Width = 640, Row = 18, Label = 48;
     const int height = int(f.questions.size()) * Row + 8;
-    QString svg =
-        QStringLiteral("<figure><svg id=\"share-right\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\" "
-                       "role=\"img\">")
-            .arg(Width)
-            .arg(height);
+    QString svg = QStringLiteral("<figure>") + svgStart(QStringLiteral("id=\"share-right\""), Width, height);
     const int full = Width - Label - 56;
     for (int i = 0; i < int(f.questions.size()); ++i) {
         const QuestionFigures& q = f.questions[i];
@@ -176,10 +180,11 @@ QString shareRightChart(const ReportFigures& f) {
 }
 
 QString questionsSection(const ReportFigures& f) {
-    QString html = QStringLiteral(
-        "<h2>الأسئلة، الأصعب أولًا</h2><table><thead><tr><th>#</th><th>السؤال</th><th>المستوى</th>"
-        "<th>مرات الطرح</th><th>نسبة الإجابة الصحيحة</th><th>الإجابة الخاطئة الأكثر اختيارًا</th>"
-        "<th>متوسط الوقت (ثانية)</th></tr></thead><tbody>");
+    QString html =
+        tableStart(QStringLiteral("الأسئلة، الأصعب أولًا"),
+                   {QStringLiteral("#"), QStringLiteral("السؤال"), QStringLiteral("المستوى"),
+                    QStringLiteral("مرات الطرح"), QStringLiteral("نسبة الإجابة الصحيحة"),
+                    QStringLiteral("الإجابة الخاطئة الأكثر اختيارًا"), QStringLiteral("متوسط الوقت (ثانية)")});
     for (int i = 0; i < int(f.questions.size()); ++i) {
         const QuestionFigures& q = f.questions[i];
         const QString wrong =
