@@ -61,7 +61,7 @@ std::optional<QList<PlayedGame>> readFile(QSqlDatabase& db, QString& why) {
     QHash<qint64, int> index;
     if (!query.exec(
             QStringLiteral("SELECT id, account, machine, bank_name, bank_fingerprint, started, ended, "
-                           "end_kind, end_level, amount FROM games ORDER BY started"))) {
+                           "end_kind, end_level, amount FROM games ORDER BY started, rowid"))) {
         why = query.lastError().databaseText();
         return std::nullopt;
     }

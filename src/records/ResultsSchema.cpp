@@ -12,8 +12,9 @@ namespace {
 const char* const EndNames[] = {"wrong-answer", "walked-away", "won", "program-closed"};
 
 const char* const CreateStatements[] = {
+    // The id is not the row id, so the row id keeps the order of play.
     "CREATE TABLE games ("
-    " id INTEGER PRIMARY KEY,"
+    " id INTEGER NOT NULL UNIQUE,"
     " account TEXT NOT NULL, machine TEXT NOT NULL,"
     " bank_name TEXT NOT NULL, bank_fingerprint TEXT NOT NULL,"
     " started TEXT NOT NULL, ended TEXT, end_kind TEXT, end_level INTEGER, amount TEXT)",
