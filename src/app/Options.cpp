@@ -12,6 +12,15 @@ namespace zenvara {
 namespace {
 
 constexpr auto CheckBankName = "check-bank";
+constexpr auto ReportName = "report";
+
+bool hasOption(int argc, char* argv[], const char* name) {
+    const QByteArray option = QByteArray("--") + name;
+    for (int i = 1; i < argc; ++i)
+        if (option == argv[i] || QByteArray(argv[i]).startsWith(option + '='))
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -30,7 +39,20 @@ Options parseOptions(const QCoreApplication& app) {
         QStringLiteral("zoom"),
         QStringLiteral("Draw the game FACTOR times its size, from 1 to 3 (default 1)."),
         QStringLiteral("FACTOR"), QStringLiteral("1"));
-    parser.addOptions({bank, checkBank, zoom});
+    const QCommandLineOption noResults(QStringLiteral("no-results"),
+                                       QStringLiteral("Keep no results of the games played."));
+    const QCommandLineOption report(
+        QString::fromLatin1(ReportName),
+        QStringLiteral("Write the teacher's report from the results files or folders given as PATH "
+                       "(none: this account's own results); no game is played."));
+    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("The report's HTML file."),
+                                 QStringLiteral("report.html"));
+    const QCommandLineOption csv(QStringLiteral("csv"), QStringLiteral("A CSV file of every question asked."),
+                                 QStringLiteral("results.csv"));
+    parser.addPositionalArgument(QStringLiteral("PATH"),
+                                 QStringLiteral("Results files or folders (--report)."),
+                                 QStringLiteral("[PATH...]"));
+    parser.addOptions({bank, checkBank, zoom, noResults, report, out, csv});
     parser.process(app);
     const std::optional<double> factor = Zoom::parse(parser.value(zoom));
     if (!factor) {
@@ -38,15 +60,16 @@ Options parseOptions(const QCoreApplication& app) {
                      qPrintable(parser.value(zoom)));
         std::exit(EXIT_FAILURE);
     }
-    return {parser.value(bank), parser.value(checkBank), *factor};
+    return {parser.value(bank),   parser.value(checkBank),      *factor,           parser.isSet(noResults),
+            parser.isSet(report), parser.positionalArguments(), parser.value(out), parser.value(csv)};
 }
 
 bool asksToCheckBank(int argc, char* argv[]) {
-    const QByteArray option = QByteArray("--") + CheckBankName;
-    for (int i = 1; i < argc; ++i)
-        if (option == argv[i] || QByteArray(argv[i]).startsWith(option + '='))
-            return true;
-    return false;
+    return hasOption(argc, argv, CheckBankName);
+}
+
+bool asksForReport(int argc, char* argv[]) {
+    return hasOption(argc, argv, ReportName);
 }
 
 } // namespace zenvara

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QCoreApplication;
 
@@ -14,6 +15,13 @@ struct Options {
     QString checkBank;
     // How many times its designed size every window is drawn.
     double zoom = 1.0;
+    // Keep no results of the games played.
+    bool noResults = false;
+    // Write the teacher's report from these results files or folders (none:
+    // this account's own file) instead of playing.
+    bool report = false;
+    QStringList reportPaths;
+    QString reportOut, reportCsv;
 };
 
 // Reads the command line. --help prints the usage and an unknown option
@@ -23,5 +31,8 @@ Options parseOptions(const QCoreApplication& app);
 // Whether the command line asks to check a bank. Known before the
 // application exists, so that checking needs no display.
 bool asksToCheckBank(int argc, char* argv[]);
+
+// Whether the command line asks for the teacher's report.
+bool asksForReport(int argc, char* argv[]);
 
 } // namespace zenvara

@@ -1,5 +1,8 @@
 #include "CheckBank.h"
 #include "Options.h"
+#include "Recording.h"
+#include "TeacherReport.h"
+#include "game/Game.h"
 #include "game/questions/BankSource.h"
 #include "ui/BoardWindow.h"
 #include "ui/FirstFrame.h"
@@ -22,7 +25,7 @@
 int main(int argc, char* argv[]) {
     zenvara::shareOneMemoryArena();
     // Checking a bank shows no window, so it runs without a display too.
-    if (zenvara::asksToCheckBank(argc, argv))
+    if (zenvara::asksToCheckBank(argc, argv) || zenvara::asksForReport(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     zenvara::chooseWindowPixelTransfer();
     QApplication app(argc, argv);
@@ -31,6 +34,8 @@ int main(int argc, char* argv[]) {
     const zenvara::Options options = zenvara::parseOptions(app);
     if (!options.checkBank.isEmpty())
         return zenvara::checkBank(options.checkBank);
+    if (options.report)
+        return zenvara::writeTeacherReport(options);
 
     // Registering the carried font reads the system's whole font
     // configuration first; that runs beside the windows' set-up.
@@ -46,6 +51,8 @@ int main(int argc, char* argv[]) {
         options.bank.isEmpty() ? zenvara::QuestionSource() : zenvara::bankFileSource(options.bank),
         zenvara::KeptPictures(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)));
     program.windows().zoom().set(options.zoom);
+    const std::unique_ptr<zenvara::GameRecorder> recorder = zenvara::openRecorder(options.noResults);
+    program.game().recordTo(*recorder);
     // Reading the icon's sizes takes longer than painting the board: the
     // windows get their icon once the board is on screen.
     zenvara::afterFirstFrame(program.windows().board(),

@@ -21,6 +21,7 @@ void Game::End_Of_Game() {
     s_.HoverLock = 1;
     board_.setVisible(QStringLiteral("Imaincorrect"), false);
     Calculate_Winnings();
+    recordEnd(s_.WalkedAway != 0 ? GameEnd::WalkedAway : GameEnd::WrongAnswer, s_.Level, s_.Winnings);
     const int correct = s_.CorrectAnswer.toInt();
     if (correct >= 1 && correct <= 4) {
         board_.setPicture(panelOf(correct), panelOf(correct) + u'g');
@@ -55,6 +56,7 @@ void Game::walkAwayClick() {
         return;
     board_.setVisible(QStringLiteral("LblQuit"), false);
     s_.WalkedAway = 1;
+    recordAnswer(0);
     Clear_Top_Screen();
     End_Of_Game();
 }
@@ -70,6 +72,9 @@ void Game::exitCommand() {
 }
 
 void Game::Exit_Game() {
+    if (gameOpen_)
+        recordEnd(GameEnd::ProgramClosed, s_.Level, QString());
+    recorder_->programEnding();
     Save_Shuffle_File(s_);
     unwind_ = Unwind::Exit;
     for (const char* window : {"FrmBoard2", "FrmMsgbox", "Form1"})

@@ -5,6 +5,7 @@
 #include "game/Platform.h"
 #include "game/Random.h"
 #include "game/questions/QuestionSource.h"
+#include "game/records/GameRecorder.h"
 
 #include <functional>
 
@@ -35,6 +36,10 @@ public:
     void activated(const QString& form);
 
     bool programEnded() const { return unwind_ == Unwind::Exit; }
+
+    // Tells every game's questions and end to `recorder` from now on; without
+    // it nothing is kept.
+    void recordTo(GameRecorder& recorder) { recorder_ = &recorder; }
 
 private:
     // How the game is being left: a wait that sees anything but None returns
@@ -119,6 +124,13 @@ private:
     void infoNextClick();
     void infoPreviousClick();
 
+    // What the teacher's results keep (GameRecording.cpp).
+    GameStart bankIdentity() const;
+    void recordGameStart();
+    void recordQuestionShown();
+    void recordAnswer(int chosen);
+    void recordEnd(GameEnd how, int level, const QString& amount);
+
     // The hot spot that starts the reflection below the board (ReflectionSpot.cpp).
     void reflectionSpotClick();
 
@@ -128,6 +140,13 @@ private:
     QuestionSource questions_;
     Random random_{0};
     Unwind unwind_ = Unwind::None;
+
+    NoRecorder noRecorder_;
+    GameRecorder* recorder_ = &noRecorder_;
+    GameStart bank_;
+    AskedQuestion asked_;
+    qint64 shownAt_ = 0;
+    bool gameOpen_ = false;
 };
 
 } // namespace zenvara

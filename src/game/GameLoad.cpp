@@ -72,6 +72,7 @@ void Game::Load() {
         platform_.endProgram();
         return;
     }
+    bank_ = bankIdentity();
     Load_Shuffle_State(s_, platform_, random_, systemAccountSources(), questions_.stateName);
     s_.ProceedFlag = 1;
     New_Game();

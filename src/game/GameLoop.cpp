@@ -99,6 +99,7 @@ void Game::playGame() {
     s_.PollUsed = 0;
     s_.ChosenAnswer = 0;
     s_.Level = 1;
+    recordGameStart();
 
     for (;;) {
         // Question step.
@@ -124,6 +125,7 @@ void Game::playGame() {
         s_.HoverLock = 0;
         s_.FiftyThisQuestion = 0;
         putQuestionOnBoard();
+        recordQuestionShown();
         s_.ProceedFlag = 0;
         s_.QuestionActive = 1;
         if (s_.Level > 1)
@@ -132,6 +134,7 @@ void Game::playGame() {
         // Answer wait: the handlers of the board set ChosenAnswer.
         if (!waitFor([&] { return s_.ChosenAnswer != 0; }))
             return;
+        recordAnswer(s_.ChosenAnswer);
         if (s_.CorrectAnswer.toInt() != s_.ChosenAnswer) {
             if (revealWrong())
                 End_Of_Game();
@@ -142,6 +145,7 @@ void Game::playGame() {
         if (!announcePrize())
             return;
         if (s_.Level == 16) {
+            recordEnd(GameEnd::Won, LevelCount, s_.PrizeNames[LevelCount]);
             wonGame();
             return;
         }

@@ -40,6 +40,9 @@ public:
     // The seed of the game's random generator, taken from the time of day.
     virtual quint32 randomSeed() = 0;
 
+    // Milliseconds on a steady clock, to measure how long the player took.
+    virtual qint64 clockMs() = 0;
+
     // Starts the rippling reflection of the board below its window; says why
     // when it cannot.
     virtual std::optional<ReflectionError> attachReflection() = 0;

@@ -4,6 +4,7 @@
 #include "game/sound/SoundPlayer.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTime>
@@ -77,6 +78,15 @@ std::optional<ReflectionError> QtPlatform::attachReflection() {
 quint32 QtPlatform::randomSeed() {
     return seedFromTimeOfDay(static_cast<quint32>(QTime::currentTime().msecsSinceStartOfDay()),
                              static_cast<quint32>(QCoreApplication::applicationPid()));
+}
+
+qint64 QtPlatform::clockMs() {
+    static const QElapsedTimer since = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return since.elapsed();
 }
 
 QString QtPlatform::programFolder() {

@@ -29,6 +29,7 @@ public:
     int standardMessageBox(const QString& text, const QString& caption, int style) override;
     std::optional<ReflectionError> attachReflection() override;
     quint32 randomSeed() override;
+    qint64 clockMs() override;
     QString programFolder() override;
     void endProgram() override;
 

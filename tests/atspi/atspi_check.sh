@@ -12,6 +12,8 @@ trap 'rm -rf "$work"' EXIT
 cp "$program" "$work/"
 # The pictures the game keeps between runs stay in the test's own folder.
 export XDG_CACHE_HOME=$work/cache
+# So do the results of the games it plays.
+export XDG_DATA_HOME=$work/data
 export here work
 exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
     set -euo pipefail

@@ -63,6 +63,7 @@ public:
         return reflectionError;
     }
     quint32 randomSeed() override { return seed; }
+    qint64 clockMs() override { return now_; }
     QString programFolder() override { return folder; }
     void endProgram() override { ended_ = true; }
 

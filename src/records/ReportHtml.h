@@ -1,0 +1,15 @@
+#pragma once
+
+#include "records/ReportFigures.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace zenvara {
+
+// The teacher's report: one self-contained, printable HTML page in Arabic,
+// right to left, with its charts drawn as inline SVG. It loads nothing from
+// anywhere. Every text that comes from a results file is escaped.
+QByteArray reportHtml(const ReportFigures& figures, const QStringList& skipped);
+
+} // namespace zenvara
