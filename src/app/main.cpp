@@ -1,4 +1,5 @@
 #include "CheckBank.h"
+#include "CommandLineFile.h"
 #include "Options.h"
 #include "game/questions/BankSource.h"
 #include "ui/BoardWindow.h"
@@ -27,7 +28,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     zenvara::traceStartupIfAsked();
     QApplication::setApplicationName(QStringLiteral("Zenvara"));
-    const zenvara::Options options = zenvara::parseOptions(app);
+    // The application has taken its own options out of argv.
+    const zenvara::Options options = zenvara::parseOptions(argc, argv);
     if (!options.checkBank.isEmpty())
         return zenvara::checkBank(options.checkBank);
 
@@ -40,8 +42,10 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(new zenvara::ProgramStyle);
     // The pictures the board opens with are read back from the user's cache
     // folder instead of painted at every start.
+    const zenvara::CommandLineFile bank(options.bank);
     zenvara::Program program(
-        options.bank.isEmpty() ? zenvara::QuestionSource() : zenvara::bankFileSource(options.bank),
+        options.bank.isEmpty() ? zenvara::QuestionSource()
+                               : zenvara::bankFileSource(bank.name(), bank.openablePath()),
         zenvara::KeptPictures(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)));
     program.windows().zoom().set(options.zoom);
     // Reading the icon's sizes takes longer than painting the board: the
