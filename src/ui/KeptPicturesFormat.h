@@ -27,10 +27,11 @@ struct KeptShape {
 };
 
 // The largest side of a picture that is kept, in pixels, and the largest
-// file read: far above the board's pictures at the largest zoom on a
-// high-density screen, far below what would strain the memory.
+// file read. The board's opening pictures take 1.2 MB at one device pixel
+// per logical one, so about 180 MB drawn three times their size on a screen
+// of four device pixels to one: room for that, and no more memory than it.
 constexpr qint32 LargestKeptSide = 8192;
-constexpr qint64 LargestKeptFile = 512LL * 1024 * 1024;
+constexpr qint64 LargestKeptFile = 256LL * 1024 * 1024;
 
 // Where a file's bytes come from.
 class KeptBytes {
