@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 names=("$@")
-[ ${#names[@]} -eq 0 ] && names=(record statefile wav sheet)
+[ ${#names[@]} -eq 0 ] && names=(keptpictures record statefile wav sheet)
 
 scripts/install-deps.sh
 # libclang-rt-dev holds libFuzzer and the sanitizer runtimes for clang.

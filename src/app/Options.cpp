@@ -3,7 +3,8 @@
 #include "ui/Zoom.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QFile>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 namespace zenvara {
 namespace {
 
+constexpr auto BankName = "bank";
 constexpr auto CheckBankName = "check-bank";
 constexpr auto ReportName = "report";
 
@@ -22,13 +24,30 @@ bool hasOption(int argc, char* argv[], const char* name) {
     return false;
 }
 
+// The last value given to --`name`, as the bytes the program was given; the
+// parser sees only their text, which may name another file.
+QByteArray givenBytes(int argc, char* argv[], const char* name) {
+    const QByteArray option = QByteArray("--") + name;
+    QByteArray value;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--")
+            break;
+        if (argument == option && i + 1 < argc)
+            value = argv[++i];
+        else if (argument.startsWith(option + '='))
+            value = argument.sliced(option.size() + 1);
+    }
+    return value;
+}
+
 } // namespace
 
-Options parseOptions(const QCoreApplication& app) {
+Options parseOptions(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Zenvara, a science quiz game."));
     parser.addHelpOption();
-    const QCommandLineOption bank(QStringLiteral("bank"),
+    const QCommandLineOption bank(QString::fromLatin1(BankName),
                                   QStringLiteral("Play the questions of a bank file (.xlsx, .ods or CSV)."),
                                   QStringLiteral("FILE"));
     const QCommandLineOption checkBank(QString::fromLatin1(CheckBankName),
@@ -53,14 +72,21 @@ Options parseOptions(const QCoreApplication& app) {
                                  QStringLiteral("Results files or folders (--report)."),
                                  QStringLiteral("[PATH...]"));
     parser.addOptions({bank, checkBank, zoom, noResults, report, out, csv});
-    parser.process(app);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    parser.process(arguments);
     const std::optional<double> factor = Zoom::parse(parser.value(zoom));
     if (!factor) {
         std::fprintf(stderr, "--zoom takes a number from 1 to 3, not \"%s\"\n",
                      qPrintable(parser.value(zoom)));
         std::exit(EXIT_FAILURE);
     }
-    return {parser.value(bank),   parser.value(checkBank),      *factor,           parser.isSet(noResults),
+    QByteArray bankFile = givenBytes(argc, argv, BankName);
+    // Where the bytes found are not what the parser took, its text stands.
+    if (QString::fromLocal8Bit(bankFile) != parser.value(bank))
+        bankFile = QFile::encodeName(parser.value(bank));
+    return {bankFile,         parser.value(checkBank),      *factor,           parser.isSet(noResults),
             parser.isSet(report), parser.positionalArguments(), parser.value(out), parser.value(csv)};
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
-
-class QCoreApplication;
 
 namespace zenvara {
 
 // What the command line asks for.
 struct Options {
-    // A question bank file to play instead of the built-in bank.
-    QString bank;
+    // A question bank file to play instead of the built-in bank, by the
+    // bytes its name was given in (see CommandLineFile).
+    QByteArray bank;
     // A question bank file to check and report on, without playing.
     QString checkBank;
     // How many times its designed size every window is drawn.
@@ -24,9 +24,10 @@ struct Options {
     QString reportOut, reportCsv;
 };
 
-// Reads the command line. --help prints the usage and an unknown option
-// prints an error; both end the process.
-Options parseOptions(const QCoreApplication& app);
+// Reads the command line, the arguments the application left in `argv`.
+// --help prints the usage and an unknown option prints an error; both end
+// the process.
+Options parseOptions(int argc, char* argv[]);
 
 // Whether the command line asks to check a bank. Known before the
 // application exists, so that checking needs no display.

@@ -1,4 +1,5 @@
 #include "CheckBank.h"
+#include "CommandLineFile.h"
 #include "Options.h"
 #include "Recording.h"
 #include "TeacherReport.h"
@@ -31,7 +32,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     zenvara::traceStartupIfAsked();
     QApplication::setApplicationName(QStringLiteral("Zenvara"));
-    const zenvara::Options options = zenvara::parseOptions(app);
+    // The application has taken its own options out of argv.
+    const zenvara::Options options = zenvara::parseOptions(argc, argv);
     if (!options.checkBank.isEmpty())
         return zenvara::checkBank(options.checkBank);
     if (options.report)
@@ -47,8 +49,10 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(new zenvara::ProgramStyle);
     // The pictures the board opens with are read back from the user's cache
     // folder instead of painted at every start.
+    const zenvara::CommandLineFile bank(options.bank);
     zenvara::Program program(
-        options.bank.isEmpty() ? zenvara::QuestionSource() : zenvara::bankFileSource(options.bank),
+        options.bank.isEmpty() ? zenvara::QuestionSource()
+                               : zenvara::bankFileSource(bank.name(), bank.openablePath()),
         zenvara::KeptPictures(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)));
     program.windows().zoom().set(options.zoom);
     const std::unique_ptr<zenvara::GameRecorder> recorder = zenvara::openRecorder(options.noResults);

@@ -1,10 +1,10 @@
 #include "ui/KeptPictures.h"
 
+#include "game/files/UntrustedFolder.h"
+#include "ui/KeptPicturesFormat.h"
+
 #include <QCryptographicHash>
-#include <QDataStream>
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 #include <elf.h>
@@ -14,10 +14,7 @@ namespace zenvara {
 
 namespace {
 
-constexpr quint32 Magic = 0x5a56'4b50; // "ZVKP"
-constexpr quint32 FileVersion = 1;
 constexpr QImage::Format KeptFormat = QImage::Format_ARGB32_Premultiplied;
-constexpr int LargestSide = 16384;
 
 // The build ID the linker gave the running program: it changes with every
 // change of the program, and with it of the artwork and the carried fonts.
@@ -65,28 +62,6 @@ const QByteArray& writerStamp() {
     return stamp;
 }
 
-// A running sum of the pixels, to notice a file damaged on the disk.
-class Checksum {
-public:
-    void add(const uchar* bytes, qsizetype size) {
-        for (qsizetype i = 0; i + 8 <= size; i += 8) {
-            quint64 word;
-            std::memcpy(&word, bytes + i, 8);
-            sum_ += word;
-            sumOfSums_ += sum_;
-        }
-        for (qsizetype i = size - size % 8; i < size; ++i) {
-            sum_ += bytes[i];
-            sumOfSums_ += sum_;
-        }
-    }
-    quint64 value() const { return sum_ ^ (sumOfSums_ << 1); }
-
-private:
-    quint64 sum_ = 0;
-    quint64 sumOfSums_ = 0;
-};
-
 QStringList sorted(QStringList keys) {
     std::sort(keys.begin(), keys.end());
     return keys;
@@ -96,59 +71,57 @@ QByteArray joined(const QStringList& keys) {
     return keys.join(QLatin1Char('\n')).toUtf8();
 }
 
+// The file's bytes as the folder gives them.
+class FileBytes : public KeptBytes {
+public:
+    explicit FileBytes(PlainFileReader& file) : file_(file) {}
+    qint64 left() const override { return file_.left(); }
+    bool read(char* into, qint64 size) override { return file_.read(into, size); }
+
+private:
+    PlainFileReader& file_;
+};
+
+// The folder is the program's own, made under the user's cache folder: a
+// link in its place may lead anywhere and is not followed.
+UntrustedFolder cacheFolder(const QString& path) {
+    return {path, UntrustedFolder::FolderLink::Refused};
+}
+
 } // namespace
 
 KeptPictures::KeptPictures(QString folder) : folder_(std::move(folder)) {}
 
-QString KeptPictures::filePath(const QStringList& keys) const {
+QString KeptPictures::fileName(const QStringList& keys) {
     const QByteArray hash =
         QCryptographicHash::hash(joined(sorted(keys)), QCryptographicHash::Sha1).toHex().left(16);
-    return folder_ + QStringLiteral("/pictures-") + QString::fromLatin1(hash) + QStringLiteral(".bin");
+    return QStringLiteral("pictures-") + QString::fromLatin1(hash) + QStringLiteral(".bin");
+}
+
+QString KeptPictures::filePath(const QStringList& keys) const {
+    return folder_ + u'/' + fileName(keys);
 }
 
 std::optional<QHash<QString, QImage>> KeptPictures::read(const QStringList& keys) const {
     if (folder_.isEmpty() || writerStamp().isEmpty() || keys.isEmpty())
         return std::nullopt;
-    QFile file(filePath(keys));
-    if (!file.open(QIODevice::ReadOnly))
+    std::optional<PlainFileReader> file = cacheFolder(folder_).openPlainFile(fileName(keys));
+    if (!file)
         return std::nullopt;
-    QDataStream in(&file);
-    in.setVersion(QDataStream::Qt_6_0);
-    // Byte arrays are read in steps as far as the file goes, so a damaged
-    // length never asks for more memory than the file holds.
-    quint32 magic = 0;
-    quint32 version = 0;
-    QByteArray stamp;
-    QByteArray keptKeys;
-    in >> magic >> version >> stamp >> keptKeys;
+    FileBytes bytes(*file);
     const QStringList wanted = sorted(keys);
-    if (in.status() != QDataStream::Ok || magic != Magic || version != FileVersion ||
-        stamp != writerStamp() || keptKeys != joined(wanted))
+    QList<QImage> images;
+    const bool read = readKeptPictures(
+        bytes, writerStamp(), joined(wanted), wanted.size(), [&images](const KeptShape& shape) -> uchar* {
+            QImage& picture = images.emplaceBack(shape.width, shape.height, KeptFormat);
+            picture.setDevicePixelRatio(shape.ratio);
+            return picture.isNull() ? nullptr : picture.bits();
+        });
+    if (!read)
         return std::nullopt;
     QHash<QString, QImage> pictures;
-    Checksum checksum;
-    for (const QString& key : wanted) {
-        qint32 width = 0;
-        qint32 height = 0;
-        double ratio = 0;
-        in >> width >> height >> ratio;
-        if (in.status() != QDataStream::Ok || width < 1 || height < 1 || width > LargestSide ||
-            height > LargestSide || !(ratio > 0) || qint64(width) * height * 4 > file.size() - file.pos())
-            return std::nullopt;
-        QImage picture(width, height, KeptFormat);
-        if (picture.isNull())
-            return std::nullopt;
-        if (in.readRawData(reinterpret_cast<char*>(picture.bits()), int(picture.sizeInBytes())) !=
-            picture.sizeInBytes())
-            return std::nullopt;
-        checksum.add(picture.constBits(), picture.sizeInBytes());
-        picture.setDevicePixelRatio(ratio);
-        pictures.insert(key, std::move(picture));
-    }
-    quint64 kept = 0;
-    in >> kept;
-    if (in.status() != QDataStream::Ok || kept != checksum.value() || !in.atEnd())
-        return std::nullopt;
+    for (qsizetype i = 0; i < wanted.size(); ++i)
+        pictures.insert(wanted[i], std::move(images[i]));
     return pictures;
 }
 
@@ -156,22 +129,20 @@ void KeptPictures::keep(const QHash<QString, QImage>& pictures) const {
     if (folder_.isEmpty() || writerStamp().isEmpty() || pictures.isEmpty() || !QDir().mkpath(folder_))
         return;
     const QStringList keys = sorted(pictures.keys());
-    QSaveFile file(filePath(keys));
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    QDataStream out(&file);
-    out.setVersion(QDataStream::Qt_6_0);
-    out << Magic << FileVersion << writerStamp() << joined(keys);
-    Checksum checksum;
+    QList<QImage> images;
+    QList<KeptPixels> pixels;
     for (const QString& key : keys) {
-        const QImage picture = pictures.value(key).convertToFormat(KeptFormat);
-        out << qint32(picture.width()) << qint32(picture.height()) << double(picture.devicePixelRatio());
-        out.writeRawData(reinterpret_cast<const char*>(picture.constBits()), int(picture.sizeInBytes()));
-        checksum.add(picture.constBits(), picture.sizeInBytes());
+        const QImage& picture = images.emplaceBack(pictures.value(key).convertToFormat(KeptFormat));
+        pixels.append({{picture.width(), picture.height(), picture.devicePixelRatio()}, picture.constBits()});
     }
-    out << checksum.value();
-    if (out.status() == QDataStream::Ok)
-        file.commit();
+    const UntrustedFolder folder = cacheFolder(folder_);
+    const QString name = fileName(keys);
+    // Writes cut short by the end of an earlier run leave their new files behind.
+    folder.removeStaleTemporaries(name);
+    // The cache folder is this account's alone: whatever else stands at the
+    // name is junk, and is replaced, never followed.
+    folder.replace(name, keptPicturesFile(writerStamp(), joined(keys), pixels),
+                   UntrustedFolder::Replacing::AnythingButAFolder);
 }
 
 } // namespace zenvara

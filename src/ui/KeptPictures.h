@@ -14,7 +14,11 @@ namespace zenvara {
 // Qt, wrote it, when it holds exactly the pictures asked for, and when its
 // checksum holds: anything else is painted afresh and the file written anew.
 // Keeping is only ever a saving: a file that cannot be read or written costs
-// a painting, never a picture.
+// a painting, never a picture. The folder is read and written with the same
+// care as any folder others may have planted names in: a folder or file
+// name that is a link, a pipe or a directory is never followed, waited on or
+// read, no length in a file is believed beyond what the file holds, and a
+// file is replaced whole or not at all.
 class KeptPictures {
 public:
     // Nothing is kept; nor with an empty `folder`.
@@ -30,6 +34,8 @@ public:
     QString filePath(const QStringList& keys) const;
 
 private:
+    static QString fileName(const QStringList& keys);
+
     QString folder_;
 };
 

@@ -35,9 +35,9 @@ QString bankStateName(const QString& path) {
     return base + u'-' + QString::fromLatin1(hash.left(8));
 }
 
-QuestionSource bankFileSource(const QString& path) {
+QuestionSource bankFileSource(const QString& path, const QString& readFrom) {
     QuestionSource source;
-    const BankFileContents bank = readBankFile(path);
+    const BankFileContents bank = readBankFile(readFrom.isEmpty() ? path : readFrom);
     const QString name = QFileInfo(path).fileName();
     if (!bank.problems.isEmpty()) {
         const BankProblem& first = bank.problems.first();

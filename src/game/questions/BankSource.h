@@ -23,7 +23,9 @@ void fillBank(GameState& state, const QList<WrittenQuestion>& questions);
 QString bankStateName(const QString& path);
 
 // The questions of a bank file, or, when it has a problem, a source whose
-// `problem` says the first one.
-QuestionSource bankFileSource(const QString& path);
+// `problem` says the first one. `path` names the file to the player and in
+// its state file's name; its bytes are read from `readFrom` when given (a
+// path that reaches a file whose name has no exact text form).
+QuestionSource bankFileSource(const QString& path, const QString& readFrom = {});
 
 } // namespace zenvara

@@ -3,8 +3,8 @@
 #include "game/GameState.h"
 #include "game/Platform.h"
 #include "game/Random.h"
+#include "game/files/UntrustedFolder.h"
 #include "game/questions/NumberText.h"
-#include "game/questions/PlainFile.h"
 #include "game/questions/QuestionRecord.h"
 
 #include <QDir>
@@ -112,6 +112,16 @@ bool isInstalledProgramFolder(const QString& programFolder) {
     return bin.dirName() == u"bin" && QFileInfo(bin.filePath(metainfo)).isFile();
 }
 
+// The folder that holds the state file at `path`. The folder may be reached
+// through a link: the program's folder is wherever the user put it.
+UntrustedFolder stateFolder(const QString& path) {
+    return {QFileInfo(path).absolutePath(), UntrustedFolder::FolderLink::Followed};
+}
+
+QString stateFileName(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
 } // namespace
 
 bool File_Exists(const QString& path) {
@@ -119,7 +129,8 @@ bool File_Exists(const QString& path) {
 }
 
 bool readShuffleFile(GameState& state) {
-    const std::optional<PlainFileStart> file = readPlainFile(state.DataPath, ReadLimit);
+    const std::optional<PlainFileStart> file =
+        stateFolder(state.DataPath).readStart(stateFileName(state.DataPath), ReadLimit);
     return file && readShuffleText(state, file->bytes, file->whole);
 }
 
@@ -175,7 +186,9 @@ QByteArray shuffleFileText(const GameState& state) {
 }
 
 void Save_Shuffle_File(const GameState& state) {
-    replacePlainFile(state.DataPath, shuffleFileText(state));
+    stateFolder(state.DataPath)
+        .replace(stateFileName(state.DataPath), {shuffleFileText(state)},
+                 UntrustedFolder::Replacing::PlainFileOnly);
 }
 
 QString perUserFolder() {
@@ -202,8 +215,10 @@ void Load_Shuffle_State(GameState& state, Platform& platform, Random& random, co
     state.DataPath = QDir(shuffleFolder(platform.programFolder())).filePath(name);
     // A link, pipe or directory standing under the name in the shared program
     // folder is someone else's: it is left alone and the state kept per user.
-    if (!isPlainFileOrMissing(state.DataPath))
+    if (!stateFolder(state.DataPath).holdsPlainFileOrNothing(name))
         state.DataPath = QDir(perUserFolder()).filePath(name);
+    // Saves cut short by the end of an earlier run leave their new files behind.
+    stateFolder(state.DataPath).removeStaleTemporaries(name);
     if (!(File_Exists(state.DataPath) && readShuffleFile(state)))
         Create_Shuffle_File(state, random);
 }

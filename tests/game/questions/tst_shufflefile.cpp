@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -305,6 +307,70 @@ private slots:
         QCOMPARE(contents(target), asWritten(fittingState()));
         QVERIFY(QFileInfo(state.DataPath).isSymLink() == (kind == u"link"));
         QCOMPARE(entries(startup.folder.path()), QStringList{QStringLiteral("pupil&Mr_Dorvik.txt")});
+    }
+
+    // A run ended during a save leaves the save's new file beside the state
+    // file. The next start removes such files of its own, once they are a
+    // minute old; a save in progress, a link, a folder, another name's or
+    // another account's file stays, and the state file is read as it was.
+    void staleSavesAreRemovedAtStart_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("age"); // seconds since it was last written
+        QTest::addColumn<bool>("removed");
+        const QString own = QStringLiteral(".pupil&Mr_Dorvik.txt.");
+        QTest::newRow("empty, stale") << own + "AbC123"
+                                      << "file" << 120 << true;
+        QTest::newRow("whole, stale") << own + "x9Y8z7"
+                                      << "whole" << 3600 * 24 << true;
+        QTest::newRow("written now: another copy is saving") << own + "AbC123"
+                                                             << "whole" << 0 << false;
+        QTest::newRow("link") << own + "AbC123"
+                              << "link" << 120 << false;
+        QTest::newRow("folder") << own + "AbC123"
+                                << "folder" << 120 << false;
+        QTest::newRow("another account's name") << ".teacher&Mr_Dorvik.txt.AbC123"
+                                                << "file" << 120 << false;
+        QTest::newRow("shorter ending") << own + "AbC12"
+                                        << "file" << 120 << false;
+        QTest::newRow("longer ending") << own + "AbC1234"
+                                       << "file" << 120 << false;
+        QTest::newRow("not a letter or digit") << own + "AbC-23"
+                                               << "file" << 120 << false;
+        QTest::newRow("another account's file") << own + "AbC123"
+                                                << "other owner" << 120 << false;
+    }
+    void staleSavesAreRemovedAtStart() {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(int, age);
+        QFETCH(bool, removed);
+        Startup startup;
+        const QByteArray good = asWritten(fittingState());
+        write(startup.path(), good);
+        const QString leftover = startup.folder.filePath(name);
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("target"));
+        write(target, "precious\n");
+        if (kind == u"folder")
+            QVERIFY(QDir().mkdir(leftover));
+        else if (kind == u"link")
+            plant(kind, leftover, target);
+        else
+            write(leftover, kind == u"file" ? QByteArray() : good);
+        if (kind == u"other owner" && ::lchown(QFile::encodeName(leftover).constData(), 65534, 65534) != 0)
+            QSKIP("only the superuser can give a file to another account");
+        const timespec then[2] = {{::time(nullptr) - age, 0}, {::time(nullptr) - age, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(leftover).constData(), then, AT_SYMLINK_NOFOLLOW),
+                 0);
+
+        startup.load();
+
+        QCOMPARE(stateNumbers(startup.state), fittingState());
+        QCOMPARE(contents(startup.path()), good);
+        QCOMPARE(QFileInfo(leftover).exists() || QFileInfo(leftover).isSymLink(), !removed);
+        QCOMPARE(contents(target), QByteArray("precious\n"));
+        QCOMPARE(entries(startup.folder.path()).size(), removed ? 1 : 2);
     }
 
     // A save that cannot write every byte (a full disk) leaves the old file as
