@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
     build-essential cmake pkg-config libgl-dev libzip-dev
-    qt6-base-dev qt6-svg-dev libqt6svg6 libxcb1-dev libx11-dev qt6-translations-l10n
+    qt6-base-dev qt6-svg-dev libqt6svg6 libxcb1-dev libx11-dev libxcb-shape0-dev qt6-translations-l10n
     libqt6sql6-sqlite
     fonts-dejavu-core
     xvfb xauth x11-utils xdotool openbox imagemagick xcompmgr

@@ -34,6 +34,8 @@ public:
     void closeRequested(const QString& form);
     // A window has become the active window.
     void activated(const QString& form);
+    // The reflection below the board has ended by itself, for that reason.
+    void reflectionStopped(const ReflectionError& why);
 
     bool programEnded() const { return unwind_ == Unwind::Exit; }
 
@@ -133,6 +135,7 @@ private:
 
     // The hot spot that starts the reflection below the board (ReflectionSpot.cpp).
     void reflectionSpotClick();
+    void reportReflectionError(const ReflectionError& error);
 
     GameState& s_;
     BoardModel& board_;

@@ -18,13 +18,26 @@ void Game::reflectionSpotClick() {
     board_.setOpaque(Spot, true);
     board_.setBackColor(Spot, Colour::WindowFrame);
     if (const std::optional<ReflectionError> error = platform_.attachReflection()) {
-        constexpr int OkOnly = 0;
-        platform_.standardMessageBox(QStringLiteral("لا نستطيع عمل انعكاس") + QStringLiteral("\r\n") +
-                                         error->description,
-                                     QStringLiteral("Zenvara"), OkOnly);
+        reportReflectionError(*error);
         return;
     }
     board_.setEnabled(Spot, false);
+}
+
+// A reflection that has stopped by itself leaves the spot as a failed start
+// does: ready for another try, once the player knows why.
+void Game::reflectionStopped(const ReflectionError& why) {
+    if (unwind_ == Unwind::Exit)
+        return;
+    board_.setEnabled(Spot, true);
+    reportReflectionError(why);
+}
+
+void Game::reportReflectionError(const ReflectionError& error) {
+    constexpr int OkOnly = 0;
+    platform_.standardMessageBox(QStringLiteral("لا نستطيع عمل انعكاس") + QStringLiteral("\r\n") +
+                                     error.description,
+                                 QStringLiteral("Zenvara"), OkOnly);
 }
 
 } // namespace zenvara

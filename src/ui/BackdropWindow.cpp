@@ -3,11 +3,14 @@
 #include "game/BoardModel.h"
 #include "game/Game.h"
 #include "ui/ModelBinding.h"
+#include "ui/WindowFrame.h"
 #include "ui/WindowPlacement.h"
 #include "ui/Zoom.h"
 #include "ui/controls/PictureControl.h"
 
 #include <QCloseEvent>
+#include <QScreen>
+#include <algorithm>
 
 namespace zenvara {
 
@@ -23,17 +26,16 @@ constexpr QSize ContentSize(1024, 768);
 
 BackdropWindow::BackdropWindow(const BoardModel& model, Game& game, const PictureStore& pictures,
                                const Zoom& zoom)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), game_(game), zoom_(zoom),
-      binding_(new ModelBinding(model, this)),
+    : QWidget(nullptr, Qt::Window), game_(game), zoom_(zoom), binding_(new ModelBinding(model, this)),
       // Shown once a won game, and as large as the screen: painted straight
       // into the window, not kept beside it.
       picture_(new PictureControl(pictures, this, PictureControl::Painting::Afresh)) {
     setObjectName(Backdrop);
+    // No border buttons, and no caption to show: no title bar at all.
+    setWindowFrame(*this, WindowFrame::BorderOnly);
     setLayoutDirection(Qt::RightToLeft);
-    setFixedSize(ContentSize);
-    picture_->setGeometry(rect());
     picture_->setAttribute(Qt::WA_OpaquePaintEvent); // its picture covers it all
-    centreOnScreen(*this);
+    applyZoom();
     binding_->bind(Backdrop, [this](const ControlView& view) {
         setWindowTitle(view.text);
         picture_->setPicture(view.picture);
@@ -42,11 +44,23 @@ BackdropWindow::BackdropWindow(const BoardModel& model, Game& game, const Pictur
     connect(&zoom, &Zoom::changed, this, &BackdropWindow::applyZoom);
 }
 
+// At the zoom factor, as far as the screen's free area has room for the
+// whole picture and the window's frame; the picture keeps its proportions.
 void BackdropWindow::applyZoom() {
-    setFixedSize((QSizeF(ContentSize) * zoom_.factor()).toSize());
+    const QSize room = screen()->availableGeometry().size() - frameExtra(*this, *this);
+    scale_ = std::min({zoom_.factor(), room.width() / double(ContentSize.width()),
+                       room.height() / double(ContentSize.height())});
+    setFixedSize((QSizeF(ContentSize) * scale_).toSize());
     picture_->setGeometry(rect());
-    picture_->setZoom(zoom_.factor());
+    picture_->setZoom(scale_);
     centreOnScreen(*this);
+}
+
+// Its frame is known once it has been shown: from then on the picture fits
+// inside the screen with it.
+void BackdropWindow::showEvent(QShowEvent* event) {
+    applyZoom();
+    QWidget::showEvent(event);
 }
 
 // It has no close button; a close through the window system goes to the game.

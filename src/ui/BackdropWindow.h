@@ -13,14 +13,18 @@ class Zoom;
 
 // The backdrop Form1: a 1024 x 768 pixel picture in a window without border
 // buttons, centred on the screen, shown and hidden as the model says; drawn
-// at the zoom factor.
+// at the zoom factor, or smaller where the screen has no room for that.
 class BackdropWindow : public QWidget {
     Q_OBJECT
 public:
     BackdropWindow(const BoardModel& model, Game& game, const PictureStore& pictures, const Zoom& zoom);
 
+    // How many times its design's size the picture is drawn.
+    double scale() const { return scale_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void applyZoom();
@@ -29,6 +33,7 @@ private:
     const Zoom& zoom_;
     ModelBinding* binding_;
     PictureControl* picture_;
+    double scale_ = 1;
 };
 
 } // namespace zenvara

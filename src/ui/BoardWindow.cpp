@@ -6,6 +6,7 @@
 #include "ui/BoardMenus.h"
 #include "ui/ModelBinding.h"
 #include "ui/PictureStore.h"
+#include "ui/WindowFrame.h"
 #include "ui/WindowPlacement.h"
 #include "ui/Zoom.h"
 #include "ui/controls/ControlInput.h"
@@ -48,7 +49,7 @@ BoardWindow::BoardWindow(const BoardModel& model, Game& game, const PictureStore
       input_(new ControlInput(game, this)), board_(new PictureControl(pictures, this)) {
     setObjectName(Board);
     // A fixed single border: no minimise, maximise or close button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFrame(*this, WindowFrame::TitleBar);
     setLayoutDirection(Qt::RightToLeft);
     // The background is the costliest picture by far: its painting starts
     // first, and runs while the controls are made.

@@ -3,6 +3,7 @@
 #include "game/BoardModel.h"
 #include "game/Game.h"
 #include "ui/ModelBinding.h"
+#include "ui/WindowFrame.h"
 #include "ui/WindowPlacement.h"
 #include "ui/Zoom.h"
 #include "ui/controls/CommandButton.h"
@@ -26,9 +27,10 @@ constexpr double DialogFontPoints = 8.25;
 
 // The design's size is the dialog's content; the window system adds its frame.
 InfoDialogWindow::InfoDialogWindow(const BoardModel& model, Game& game, QWidget& board, const Zoom& zoom)
-    : QWidget(&board, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      game_(game), board_(board), model_(model), zoom_(zoom), binding_(new ModelBinding(model, this)) {
+    : QWidget(&board, Qt::Dialog), game_(game), board_(board), model_(model), zoom_(zoom),
+      binding_(new ModelBinding(model, this)) {
     setObjectName(Dialog);
+    setWindowFrame(*this, WindowFrame::TitleBarWithClose);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(pixelRect(model[Dialog], zoom.factor()).size());
 

@@ -4,7 +4,9 @@
 #include "game/DialogPlacement.h"
 #include "game/Game.h"
 #include "game/GameState.h"
+#include "ui/BackdropWindow.h"
 #include "ui/ModelBinding.h"
+#include "ui/WindowFrame.h"
 #include "ui/WindowPlacement.h"
 #include "ui/Zoom.h"
 #include "ui/controls/CommandButton.h"
@@ -26,11 +28,13 @@ constexpr double DialogFontPoints = 8.25;
 } // namespace
 
 MessageDialogWindow::MessageDialogWindow(const BoardModel& model, Game& game, const GameState& state,
-                                         const PictureStore& pictures, QWidget& board, const Zoom& zoom)
-    : QWidget(&board, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), game_(game), state_(state),
-      board_(board), model_(model), zoom_(zoom), binding_(new ModelBinding(model, this)),
+                                         const PictureStore& pictures, QWidget& board,
+                                         const BackdropWindow& backdrop, const Zoom& zoom)
+    : QWidget(&board, Qt::Dialog), game_(game), state_(state), board_(board), backdrop_(backdrop),
+      model_(model), zoom_(zoom), binding_(new ModelBinding(model, this)),
       background_(new PictureControl(pictures, this)) {
     setObjectName(Dialog);
+    setWindowFrame(*this, WindowFrame::TitleBar);
     setLayoutDirection(Qt::RightToLeft);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(pixelRect(model[Dialog], zoom.factor()).size());
@@ -88,7 +92,8 @@ void MessageDialogWindow::open() {
 // placement rule works in twips on the frames.
 void MessageDialogWindow::place() {
     const QSizeF frameTwips = QSizeF(size() + frameExtra(*this, board_)) * TwipsPerPixel;
-    const QPointF place = messageDialogPlace(frameInTwips(board_), frameTwips, state_.Level);
+    const QPointF place =
+        messageDialogPlace(frameInTwips(board_), frameTwips, state_.Level, backdrop_.scale());
     move(qRound(place.x() / TwipsPerPixel), qRound(place.y() / TwipsPerPixel));
 }
 

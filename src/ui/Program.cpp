@@ -21,6 +21,11 @@ Program::Program(QuestionSource questions, KeptPictures keptPictures)
     windows_ = std::make_unique<GameWindows>(model_, *game_, state_, *pictures_);
     platform_->setReflectionStarter(
         [windows = windows_.get()] { return windows->reflection().Attach(&windows->board()); });
+    // Told from the event loop, not from inside the reflection's own frame.
+    QObject::connect(
+        &windows_->reflection(), &Reflection::stopped, platform_.get(),
+        [game = game_.get()](const ReflectionError& why) { game->reflectionStopped(why); },
+        Qt::QueuedConnection);
     audio_->holdUntilFirstFrame(windows_->board());
 }
 

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 #include <chrono>
 
 namespace zenvara {
@@ -46,6 +47,15 @@ BufferView bufferView(QImage& image) {
 qint64 clockMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The window system remakes the popup's window when it is first shown, and
+// Qt 6.4 on X11 then leaves the new window's input shape whole, so the strip
+// would catch every click meant for the windows beneath it. Setting the flag
+// afresh on the shown window gives it an empty input shape.
+void passClicksThrough(QWindow& window) {
+    window.setFlags(window.flags() & ~Qt::WindowTransparentForInput);
+    window.setFlags(window.flags() | Qt::WindowTransparentForInput);
 }
 
 } // namespace
@@ -110,6 +120,7 @@ std::optional<ReflectionError> Reflection::Attach(QWidget* window) {
     window_ = std::make_unique<ReflectionWindow>(buffer_);
     window_->setGeometry(frame.left(), frame.top() + frame.height(), frame.width(), frame.height());
     window_->show();
+    passClicksThrough(*window_->windowHandle());
 
     host_->installEventFilter(this);
     connect(host_, &QObject::destroyed, this, &Reflection::Detach);
@@ -136,9 +147,18 @@ void Reflection::Detach() {
     Debug_Print("Done");
 }
 
+// Each frame first makes sure the desktop still shows the popup: should the
+// compositing manager stop, a translucent window turns black, so the effect
+// ends as if it had never been started, and says why.
 void Reflection::Timer_Proc() {
-    if (!detaching_)
-        placeBelowHost();
+    if (detaching_)
+        return;
+    if (!translucentWindowsShow()) {
+        Detach();
+        emit stopped(ReflectionError::windowLost());
+        return;
+    }
+    placeBelowHost();
 }
 
 void Reflection::placeBelowHost() {

@@ -42,6 +42,10 @@ public:
     QWidget* window() const;
     const QImage& frame() const { return buffer_; }
 
+signals:
+    // The effect has ended by itself: the desktop can no longer show it.
+    void stopped(const ReflectionError& why);
+
 protected:
     // The attached window's moves and size changes.
     bool eventFilter(QObject* watched, QEvent* event) override;

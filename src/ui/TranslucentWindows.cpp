@@ -1,9 +1,11 @@
 #include "ui/TranslucentWindows.h"
 
+#include "ui/X11Connection.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
+#include <cstdlib>
 #include <memory>
-#include <xcb/xcb.h>
 // After Qt's headers: Xlib's macros would clash with them.
 #include <X11/Xlib.h>
 
@@ -11,22 +13,22 @@ namespace zenvara {
 
 namespace {
 
-// A compositing manager of X screen n owns the selection _NET_WM_CM_Sn.
+// Asked again on every frame of the reflection: one round trip to the server
+// once the name of the selection _NET_WM_CM_Sn is known, which a compositing
+// manager of X screen n owns.
 bool x11CompositingManagerRuns() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11Connection();
     if (!connection)
         return false;
-    const int screen = x11->display() ? DefaultScreen(x11->display()) : 0;
-    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.constData()),
-                              nullptr),
-        &std::free);
-    if (!atom)
+    static const xcb_atom_t selection = [connection] {
+        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        const int screen = x11->display() ? DefaultScreen(x11->display()) : 0;
+        return x11Atom(connection, "_NET_WM_CM_S" + QByteArray::number(screen));
+    }();
+    if (selection == XCB_ATOM_NONE)
         return false;
     const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr),
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr),
         &std::free);
     return owner && owner->owner != XCB_NONE;
 }

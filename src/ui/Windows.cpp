@@ -20,7 +20,7 @@ GameWindows::GameWindows(const BoardModel& model, Game& game, const GameState& s
       zoomKeys_(std::make_unique<ZoomKeys>(*zoom_)),
       backdrop_(std::make_unique<BackdropWindow>(model, game, pictures, *zoom_)),
       board_(std::make_unique<BoardWindow>(model, game, pictures, *zoom_)),
-      messageDialog_(new MessageDialogWindow(model, game, state, pictures, *board_, *zoom_)),
+      messageDialog_(new MessageDialogWindow(model, game, state, pictures, *board_, *backdrop_, *zoom_)),
       infoDialog_(new InfoDialogWindow(model, game, *board_, *zoom_)),
       reflection_(std::make_unique<Reflection>()) {
     installControlAccessibility();

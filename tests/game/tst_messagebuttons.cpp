@@ -60,19 +60,26 @@ void MessageButtonsTest::button() {
 void MessageButtonsTest::placement_data() {
     QTest::addColumn<QRectF>("board");
     QTest::addColumn<int>("level");
+    QTest::addColumn<double>("backdropScale");
     QTest::addColumn<QPointF>("place");
     const QRectF board(1500, 900, 9405, 8220);
     const QSizeF dialog(3600, 1980);
-    QTest::newRow("level 1") << board << 1 << QPointF(1500 + 4702.5 - 1800, 900 + 4110 - 990);
-    QTest::newRow("level 15") << board << 15 << QPointF(1500 + 4702.5 - 1800, 900 + 4110 - 990);
-    QTest::newRow("level 16, lower") << board << 16 << QPointF(1500 + 4702.5 - 1800, 900 + 4110 - 990 + 1920);
+    QTest::newRow("level 1") << board << 1 << 1.0 << QPointF(1500 + 4702.5 - 1800, 900 + 4110 - 990);
+    QTest::newRow("level 15") << board << 15 << 1.0 << QPointF(1500 + 4702.5 - 1800, 900 + 4110 - 990);
+    QTest::newRow("level 15, backdrop drawn larger")
+        << board << 15 << 1.5 << QPointF(1500 + 4702.5 - 1800, 900 + 4110 - 990);
+    QTest::newRow("level 16, lower") << board << 16 << 1.0
+                                     << QPointF(1500 + 4702.5 - 1800, 900 + 4110 - 990 + 1920);
+    QTest::newRow("level 16, backdrop drawn larger")
+        << board << 16 << 1.5 << QPointF(1500 + 4702.5 - 1800, 900 + 4110 - 990 + 2880);
 }
 
 void MessageButtonsTest::placement() {
     QFETCH(QRectF, board);
     QFETCH(int, level);
+    QFETCH(double, backdropScale);
     QFETCH(QPointF, place);
-    QCOMPARE(messageDialogPlace(board, QSizeF(3600, 1980), level), place);
+    QCOMPARE(messageDialogPlace(board, QSizeF(3600, 1980), level, backdropScale), place);
 }
 
 QTEST_GUILESS_MAIN(MessageButtonsTest)

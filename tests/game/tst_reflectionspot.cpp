@@ -69,6 +69,24 @@ private slots:
         QVERIFY(!f[Spot].enabled);
         QCOMPARE(f.platform.messageBoxes.size(), 1);
     }
+
+    // A reflection that ends by itself while it runs leaves the spot as a
+    // failed start does: the player is told why and may start it again.
+    void stoppedReflectionCanBeStartedAgain() {
+        GameFixture f;
+        f.game->click(Spot);
+        QVERIFY(!f[Spot].enabled);
+        f.game->reflectionStopped(ReflectionError::windowLost());
+        QCOMPARE(f.platform.messageBoxes.size(), 1);
+        QCOMPARE(f.platform.messageBoxes[0].text,
+                 QStringLiteral("لا نستطيع عمل انعكاس\r\n") + ReflectionError::windowLost().description);
+        QCOMPARE(f.platform.messageBoxes[0].style, 0);
+        QVERIFY(f[Spot].enabled);
+        QVERIFY(f[Spot].opaque);
+        f.game->click(Spot);
+        QCOMPARE(f.platform.reflectionAttaches, 2);
+        QVERIFY(!f[Spot].enabled);
+    }
 };
 
 QTEST_GUILESS_MAIN(ReflectionSpotTest)

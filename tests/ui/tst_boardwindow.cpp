@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <array>
@@ -413,7 +414,12 @@ private slots:
         QVERIFY(!backdrop.isVisible());
         model().setVisible(QStringLiteral("Form1"), true);
         QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
-        QCOMPARE(backdrop.size(), QSize(1024, 768));
+        // The design's 1024 x 768, or as much of it as the screen has room for.
+        const QRect room = backdrop.screen()->availableGeometry();
+        QVERIFY(room.contains(backdrop.frameGeometry()));
+        QCOMPARE(backdrop.size(), (QSizeF(1024, 768) * backdrop.scale()).toSize());
+        QVERIFY(backdrop.scale() == 1 || backdrop.frameGeometry().width() >= room.width() - 1 ||
+                backdrop.frameGeometry().height() >= room.height() - 1);
         QCOMPARE(backdrop.layoutDirection(), Qt::RightToLeft);
         QVERIFY(!backdrop.close());
         model().setVisible(QStringLiteral("Form1"), false);

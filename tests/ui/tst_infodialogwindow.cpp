@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -19,6 +20,45 @@
 #include <QTimer>
 
 using namespace zenvara;
+
+namespace {
+
+// A mark of dark ink in a button's caption: the columns it covers, left to
+// right, and in each the top and bottom row of its ink.
+struct Ink {
+    QList<int> columns;
+    QHash<int, QPair<int, int>> rows;
+    int height(int column) const { return rows[column].second - rows[column].first + 1; }
+};
+
+// The caption's marks on the button's light face, inside its border, with
+// their smoothed edges, split where at least four blank columns lie between
+// them.
+QList<Ink> inkMarks(const QImage& image) {
+    const QRect face = image.rect().adjusted(4, 4, -4, -4);
+    QList<Ink> marks;
+    int lastInk = -100;
+    for (int x = face.left(); x <= face.right(); ++x) {
+        int top = -1, bottom = -1;
+        for (int y = face.top(); y <= face.bottom(); ++y) {
+            if (qGray(image.pixel(x, y)) < 180) {
+                bottom = y;
+                if (top < 0)
+                    top = y;
+            }
+        }
+        if (top < 0)
+            continue;
+        if (x - lastInk > 4)
+            marks.append(Ink());
+        marks.last().columns.append(x);
+        marks.last().rows[x] = {top, bottom};
+        lastInk = x;
+    }
+    return marks;
+}
+
+} // namespace
 
 class InfoDialogWindowTest : public QObject {
     Q_OBJECT
@@ -50,6 +90,29 @@ class InfoDialogWindowTest : public QObject {
         QVERIFY(!dialog().isVisible());
     }
 
+    // A button as the open dialog shows it on the screen: a widget's own
+    // grab() draws a caption in another direction than its window does.
+    QImage shownButton(const QString& name) {
+        f->board.setVisible(QStringLiteral("FrmHelp"), true);
+        // Once active, the dialog is on page 1, where "previous" is hidden.
+        if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog(); }))
+            return {};
+        f->board.setVisible(name, true);
+        QPushButton* shown = button(name);
+        shown->repaint();
+        QImage image;
+        // Until the button's first frame has reached the screen.
+        const bool drawn = QTest::qWaitFor([&] {
+            image =
+                dialog()
+                    .screen()
+                    ->grabWindow(dialog().winId(), shown->x(), shown->y(), shown->width(), shown->height())
+                    .toImage();
+            return !inkMarks(image).isEmpty();
+        });
+        return drawn ? image : QImage();
+    }
+
     // Alt with a letter, as the keyboard sends it.
     void pressAlt(QChar letter) {
         QTest::sendKeyEvent(QTest::Press, &dialog(), Qt::Key(letter.unicode()), QString(letter),
@@ -59,6 +122,8 @@ class InfoDialogWindowTest : public QObject {
     }
 
 private slots:
+    // As in the program, which reads right to left.
+    void initTestCase() { QApplication::setLayoutDirection(Qt::RightToLeft); }
     void init() {
         f = std::make_unique<test::WindowsFixture>();
         f->board.setVisible(QStringLiteral("FrmBoard2"), true);
@@ -133,6 +198,47 @@ private slots:
         QCOMPARE(number->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
         QCOMPARE(number->font().pixelSize(), 16);
         QCOMPARE(number->alignment(), Qt::AlignCenter);
+    }
+
+    // As drawn: the caption's arrow stands on the outer side of its word,
+    // away from the other button, and points outwards, its tip being its
+    // outermost part.
+    void arrowsPointOutwards_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("arrowOnTheLeft");
+        QTest::newRow("previous, on the left") << "CmdPre" << true;
+        QTest::newRow("next, on the right") << "CmdNext" << false;
+    }
+    void arrowsPointOutwards() {
+        QFETCH(QString, name);
+        QFETCH(bool, arrowOnTheLeft);
+        const QList<Ink> marks = inkMarks(shownButton(name));
+        QCOMPARE(marks.size(), 2); // the word and the arrow, two spaces apart
+        const Ink& arrow = marks[arrowOnTheLeft ? 0 : 1];
+        const Ink& word = marks[arrowOnTheLeft ? 1 : 0];
+        QVERIFY2(arrow.columns.size() < word.columns.size() / 2,
+                 qPrintable(QStringLiteral("arrow %1 px, word %2 px")
+                                .arg(arrow.columns.size())
+                                .arg(word.columns.size())));
+        // The tip is one short stroke; the open side spans the arrow's height.
+        const int tip = arrowOnTheLeft ? arrow.columns.first() : arrow.columns.last();
+        const int open = arrowOnTheLeft ? arrow.columns.last() : arrow.columns.first();
+        QVERIFY2(arrow.height(tip) < arrow.height(open),
+                 qPrintable(QStringLiteral("tip %1 px high, open side %2 px")
+                                .arg(arrow.height(tip))
+                                .arg(arrow.height(open))));
+    }
+
+    // The access key is kept, but no underline is drawn beneath its letter,
+    // which under a joined Arabic letter shows as a dash apart from the word.
+    void accessKeysAreNotUnderlined() {
+        for (const QString& name : {QStringLiteral("CmdPre"), QStringLiteral("CmdNext")}) {
+            const QString caption = f->board[name].text;
+            QVERIFY(caption.contains(u'&'));
+            const QImage marked = shownButton(name);
+            f->board.setText(name, QString(caption).remove(u'&'));
+            QCOMPARE(shownButton(name), marked);
+        }
     }
 
     // Clicks on the buttons turn the pages; with sound off "next" requests

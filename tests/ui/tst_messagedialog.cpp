@@ -4,6 +4,7 @@
 // (lower after a won game).
 
 #include "WindowsFixture.h"
+#include "ui/BackdropWindow.h"
 #include "ui/BoardWindow.h"
 #include "ui/MessageDialogWindow.h"
 #include "ui/controls/PictureControl.h"
@@ -166,17 +167,18 @@ private slots:
     }
 
     // Centred on the board's frame; after the fifteenth question 1920 twips
-    // (128 pixels) lower.
+    // (128 pixels) of the backdrop's picture lower, as large as it is drawn.
     void opensCentredOnBoard_data() {
         QTest::addColumn<int>("level");
-        QTest::addColumn<int>("below");
-        QTest::newRow("first question") << 1 << 0;
-        QTest::newRow("last question") << 15 << 0;
-        QTest::newRow("game won") << 16 << 128;
+        QTest::addColumn<bool>("lower");
+        QTest::newRow("first question") << 1 << false;
+        QTest::newRow("last question") << 15 << false;
+        QTest::newRow("game won") << 16 << true;
     }
     void opensCentredOnBoard() {
         QFETCH(int, level);
-        QFETCH(int, below);
+        QFETCH(bool, lower);
+        const int below = lower ? qRound(128 * f->windows.backdrop().scale()) : 0;
         f->state.Level = static_cast<qint16>(level);
         f->windows.board().move(100, 60);
         showMessage(true, QStringLiteral("نص"));

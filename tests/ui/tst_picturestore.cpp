@@ -94,6 +94,8 @@ private slots:
     void preparedPictureIsThePicturePaintedOnDemand_data();
     void preparedPictureIsThePicturePaintedOnDemand();
     void otherRatioIsPaintedAnew();
+    void answerLetterClearsTheInnerLine_data();
+    void answerLetterClearsTheInnerLine();
     void pictureKeptOrPaintedAfreshIsTheSame_data();
     void pictureKeptOrPaintedAfreshIsTheSame();
 
@@ -265,6 +267,42 @@ void TestPictureStore::pictureKeptOrPaintedAfreshIsTheSame() {
     }
     kept.setDevicePixelRatio(1);
     QCOMPARE(afresh.convertToFormat(kept.format()), kept);
+}
+
+void TestPictureStore::answerLetterClearsTheInnerLine_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* panel : {"Imaansa", "Imaansb", "Imaansc", "Imaansd"})
+        QTest::newRow(panel) << QString::fromLatin1(panel);
+}
+
+// At the design's size the gold letter of a resting answer panel stands
+// apart from the inner line of the panel's pointed end: on every row of the
+// letter, some of the glass shows between its last gold pixel and the line.
+void TestPictureStore::answerLetterClearsTheInnerLine() {
+    QFETCH(QString, name);
+    PictureStore store;
+    const QImage image = store.pixmap(name, 1).toImage().convertToFormat(QImage::Format_RGB32);
+    const auto gold = [](QRgb c) { return qRed(c) > 120 && qGreen(c) > 80 && qBlue(c) < qRed(c) - 50; };
+    const auto line = [&](QRgb c) { return !gold(c) && qGray(c) > 100 && qBlue(c) >= qRed(c); };
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int letterEnd = -1;
+        for (int x = image.width() - 30; x < image.width(); ++x)
+            if (gold(image.pixel(x, y)))
+                letterEnd = x;
+        if (letterEnd < 0)
+            continue;
+        ++rows;
+        int lineStart = letterEnd + 1;
+        while (lineStart < image.width() && !line(image.pixel(lineStart, y)))
+            ++lineStart;
+        QVERIFY2(lineStart - letterEnd >= 2,
+                 qPrintable(QStringLiteral("row %1: letter ends at %2, line at %3")
+                                .arg(y)
+                                .arg(letterEnd)
+                                .arg(lineStart)));
+    }
+    QVERIFY2(rows >= 4, qPrintable(QString::number(rows))); // the letter was found
 }
 
 int main(int argc, char** argv) {

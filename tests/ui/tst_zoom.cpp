@@ -12,7 +12,9 @@
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/PictureControl.h"
 
+#include <QScreen>
 #include <QTest>
+#include <algorithm>
 
 using namespace zenvara;
 
@@ -199,7 +201,11 @@ private slots:
                  pixelRect(model()[QStringLiteral("CmdYes")], 2));
         QCOMPARE(dialog.findChild<QWidget*>(QStringLiteral("Lblmsg"))->geometry(),
                  pixelRect(model()[QStringLiteral("Lblmsg")], 2));
-        QCOMPARE(f->windows.backdrop().size(), QSize(2048, 1536));
+        // The backdrop grows as far as the screen has room for it.
+        const BackdropWindow& backdrop = f->windows.backdrop();
+        const QSizeF room = backdrop.screen()->availableGeometry().size();
+        QCOMPARE(backdrop.scale(), std::min({2.0, room.width() / 1024, room.height() / 768}));
+        QCOMPARE(backdrop.size(), (QSizeF(1024, 768) * backdrop.scale()).toSize());
     }
 
     // The information dialog grows too: its size, page text and buttons.

@@ -6,10 +6,14 @@
 // won game's backdrop with the play-again question.
 // Usage (on an X server with a window manager): zenvara_screenshots FOLDER [BANK.csv]
 // With a bank file the game plays its questions instead of the built-in ones.
+// ZENVARA_ZOOM=2 in the environment draws the windows twice as large, as
+// --zoom 2 does in the program.
 #include "game/Game.h"
 #include "game/questions/BankSource.h"
 #include "ui/Program.h"
 #include "ui/QtPlatform.h"
+#include "ui/Windows.h"
+#include "ui/Zoom.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,6 +30,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s FOLDER [BANK.csv]\n", argv[0]);
         return 2;
     }
+    QApplication::setLayoutDirection(Qt::RightToLeft); // as the program reads
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
     QTemporaryDir programFolder;
@@ -34,6 +39,8 @@ int main(int argc, char* argv[]) {
     program.platform().setTimeScaleForTests(0.1);
     program.platform().keepProcessOnEndForTests();
     program.platform().setProgramFolderForTests(programFolder.path());
+    if (const auto zoom = zenvara::Zoom::parse(qEnvironmentVariable("ZENVARA_ZOOM")))
+        program.windows().zoom().set(*zoom);
     const zenvara::GameState& s = program.state();
     const zenvara::BoardModel& m = program.model();
 

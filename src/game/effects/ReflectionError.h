@@ -23,6 +23,11 @@ struct ReflectionError {
         return {.source = QStringLiteral("Reflection::Create()"),
                 .description = QStringLiteral("Could not create window")};
     }
+    // The reflection ran, and the desktop can no longer show its window.
+    static ReflectionError windowLost() {
+        return {.source = QStringLiteral("Reflection::Timer_Proc()"),
+                .description = QStringLiteral("The desktop no longer shows the reflection window")};
+    }
 };
 
 } // namespace zenvara

@@ -219,12 +219,14 @@ void paintCelebration(QPainter& p, const QSizeF& size) {
     silver.setColorAt(1, colour::silver);
     drawLettering(p, textPath(heading, QStringLiteral("مبروك"), boardFont(62)), silver, colour::sky);
 
-    const QRectF prize(0, 344, size.width(), 100);
+    // Clear of the question that opens 128 pixels below the middle, also of
+    // a title bar of 40 pixels above it.
+    const QRectF prize(0, 334, size.width(), 84);
     QLinearGradient gold(prize.topLeft(), prize.bottomLeft());
     gold.setColorAt(0, colour::paleGold);
     gold.setColorAt(0.55, colour::gold);
     gold.setColorAt(1, colour::orange);
-    drawLettering(p, textPath(prize, QStringLiteral("مـلـيــون جنيه"), boardFont(76)), gold, colour::orange);
+    drawLettering(p, textPath(prize, QStringLiteral("مـلـيــون جنيه"), boardFont(64)), gold, colour::orange);
 }
 
 } // namespace

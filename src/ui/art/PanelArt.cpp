@@ -22,24 +22,29 @@ struct AnswerVariant {
     QColor letter;
 };
 
-// The letter sits in the pointed right end, clear of the answer text that the
-// board lays over the middle of the panel.
 // A glass hexagon with a fine inner line that echoes the rim, as on a framed stage display.
+// The inner line's inset from the panel's edge: 1.4 times as much at the ends.
+constexpr qreal InnerInset = 3;
+
 void paintFramedHexagon(QPainter& p, const QRectF& body, qreal tip, const PanelLook& look) {
     paintGlassPanel(p, hexagonPath(body, tip), look);
-    const qreal inset = 3;
     p.setPen(QPen(faded(look.rim, 0.4), 0.7));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(hexagonPath(body.adjusted(inset * 1.4, inset, -inset * 1.4, -inset), tip - inset * 0.6));
+    p.drawPath(hexagonPath(body.adjusted(InnerInset * 1.4, InnerInset, -InnerInset * 1.4, -InnerInset),
+                           tip - InnerInset * 0.6));
 }
 
+// The letter stands at the right end, just inside the pointed end's inner
+// line, with a pixel of the glass between them, so at the design's size it
+// does not sit on the line; the board lays the answer text over the middle.
 void paintAnswerPanel(QPainter& p, const QSizeF& size, const AnswerVariant& variant, const QString& letter) {
     const qreal tip = 7;
     const QRectF body(1.5, 3, size.width() - 3, size.height() - 6);
     paintFramedHexagon(p, body, tip, variant.look);
-    const QRectF letterBox(body.right() - tip - 7, body.top(), 12, body.height());
-    drawText(p, letterBox.translated(0.6, 0.8), letter, boardFont(13), QColor(0, 0, 0, 140));
-    drawText(p, letterBox, letter, boardFont(13), variant.letter);
+    const qreal innerPointStart = body.right() - InnerInset * 1.4 - (tip - InnerInset * 0.6);
+    const QRectF letterBox(innerPointStart - 1.5 - 11, body.top(), 11, body.height());
+    drawText(p, letterBox.translated(0.6, 0.8), letter, boardFont(12), QColor(0, 0, 0, 140));
+    drawText(p, letterBox, letter, boardFont(12), variant.letter);
 }
 
 void paintQuestionPanel(QPainter& p, const QSizeF& size) {

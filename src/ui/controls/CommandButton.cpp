@@ -6,14 +6,43 @@
 #include "ui/Zoom.h"
 #include "ui/controls/ControlLook.h"
 
+#include <QCoreApplication>
+#include <QProxyStyle>
 #include <QPushButton>
 
 namespace zenvara {
+
+namespace {
+
+// The style draws an access key's underline beneath one letter, and under a
+// letter joined to its word, as Arabic letters are, it shows as a dash apart
+// from the word. The captions go without it; the key still presses the button.
+class NoShortcutUnderline : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_UnderlineShortcut)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+QStyle* captionStyle() {
+    static QStyle* const style = [] {
+        auto* made = new NoShortcutUnderline;
+        made->setParent(QCoreApplication::instance());
+        return made;
+    }();
+    return style;
+}
+
+} // namespace
 
 QPushButton* makeCommandButton(const QString& name, double fontPoints, ModelBinding& binding, Game& game,
                                const Zoom& zoom, QWidget* parent, Qt::LayoutDirection captionDirection) {
     auto* button = new QPushButton(parent);
     button->setObjectName(name);
+    button->setStyle(captionStyle());
     binding.bind(name, [button, fontPoints, &zoom, captionDirection](const ControlView& view) {
         placeControl(*button, view, zoom.factor());
         button->setFont(boardFont(fontPoints * zoom.factor()));

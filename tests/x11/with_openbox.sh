@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs a test program on a private X server (Xvfb) managed by openbox, on the
+# xcb platform, so that it sees what the X server and the window manager make
+# of the game's windows. Fails when Xvfb or openbox is missing.
+# Usage: with_openbox.sh PROGRAM [ARGUMENTS...]
+set -euo pipefail
+here=$(dirname "$(realpath "$0")")
+for tool in xvfb-run openbox xprop; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "$0: $tool is missing; install the packages xvfb, openbox and x11-utils" >&2
+        exit 1
+    fi
+done
+export here
+exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    set -euo pipefail
+    wm=$(bash "$here/../start_openbox.sh")
+    status=0
+    QT_QPA_PLATFORM=xcb "$@" || status=$?
+    kill "$wm" 2>/dev/null || true
+    exit $status
+' bash "$@"
