@@ -48,7 +48,9 @@ public:
     bool listening() {
         return QTest::qWaitFor(
             [this] {
-                QProcess::execute("pactl", pactlArguments(server_, {"info"}));
+                QProcess pactl;
+                pactl.start("pactl", pactlArguments(server_, {"info"}));
+                pactl.waitForFinished();
                 return clientsSeen_ > 0;
             },
             10000);

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 
 using namespace zenvara;
 
@@ -78,10 +79,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(tries.size() >= 3, 15000);
         requests.stop();
 
-        qInfo() << "tries at" << tries << "ms";
-        QVERIFY2(tries[1] - tries[0] >= 1000, qPrintable(QString::number(tries[1] - tries[0])));
-        QVERIFY2(tries[2] - tries[1] >= 2000, qPrintable(QString::number(tries[2] - tries[1])));
         QCOMPARE(test::loggedLines().size(), 1);
+        const QString seen =
+            QStringLiteral("tries at %1, %2 and %3 ms").arg(tries[0]).arg(tries[1]).arg(tries[2]);
+        std::printf("%s\n", qPrintable(seen));
+        QVERIFY2(tries[1] - tries[0] >= 1000, qPrintable(seen));
+        QVERIFY2(tries[2] - tries[1] >= 2000, qPrintable(seen));
     }
 
     void cleanupTestCase() { qInstallMessageHandler(nullptr); }
