@@ -62,7 +62,8 @@ while IFS= read -r example; do
     cmp -s "$source/examples/$example" "$root/usr/share/zenvara/examples/$example" ||
         fail "usr/share/zenvara/examples/$example differs from examples/$example"
 done < <(cd "$source/examples" && find . -type f | sed 's|^\./||')
-changelog_version=$(dpkg-parsechangelog -l <(zcat "$root/usr/share/doc/zenvara/changelog.gz") -S Version)
+zcat "$root/usr/share/doc/zenvara/changelog.gz" >"$scratch/changelog"
+changelog_version=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)
 [ "$changelog_version" = "$version" ] || fail "the changelog's latest version is $changelog_version, not $version"
 # A library search path in the program (even an empty entry, which means the
 # working folder) would let a library planted there be loaded.
