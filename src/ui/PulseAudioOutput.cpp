@@ -133,7 +133,8 @@ private:
                                       .arg(connection.error()));
             else
                 connection.reportUnreachable();
-            connection.timedOut_ = pa_context_errno(context) == PA_ERR_TIMEOUT;
+            if (pa_context_errno(context) == PA_ERR_TIMEOUT)
+                connection.timedOut_ = true;
             connection.end();
             connection.waiting_.reset();
             connection.closeStream();
