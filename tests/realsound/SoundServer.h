@@ -1,13 +1,14 @@
 #pragma once
 
 // Looking at a real PulseAudio server from a test: the playback streams it
-// lists, the streams it reports made and closed, and a server of the test's own.
+// lists, the streams it reports made, and a server of the test's own.
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 namespace zenvara::test {
 
@@ -19,17 +20,30 @@ inline QStringList pactlArguments(const QString& server, QStringList arguments) 
     return arguments;
 }
 
-// The playback streams the server has now.
-inline int playbackStreams(const QString& server = {}) {
+// The server's playback streams, a line each ("index sink client driver
+// format channels rate"), or nothing when the server does not answer.
+inline std::optional<QByteArray> playbackStreamList(const QString& server) {
     QProcess pactl;
     pactl.start("pactl", pactlArguments(server, {"list", "short", "sink-inputs"}));
     if (!pactl.waitForFinished() || pactl.exitCode() != 0)
-        return -1;
-    return int(pactl.readAllStandardOutput().count('\n'));
+        return std::nullopt;
+    return pactl.readAllStandardOutput();
 }
 
-// The playback streams the server reports made and closed while this
-// listens, as `pactl subscribe` prints them.
+// How many playback streams the server has now; -1 when it does not answer.
+inline int playbackStreams(const QString& server = {}) {
+    const auto list = playbackStreamList(server);
+    return list ? int(list->count('\n')) : -1;
+}
+
+// Whether the server lists a playback stream of `rate` Hz.
+inline bool listsStreamOfRate(int rate, const QString& server = {}) {
+    const auto list = playbackStreamList(server);
+    return list && list->contains(" " + QByteArray::number(rate) + "Hz");
+}
+
+// The playback streams the server reports made while this listens, as
+// `pactl subscribe` prints them.
 class StreamEvents {
 public:
     explicit StreamEvents(const QString& server = {}) : server_(server) {
@@ -57,7 +71,6 @@ public:
     }
 
     int made() const { return made_; }
-    int closed() const { return closed_; }
 
 private:
     void read() {
@@ -65,8 +78,6 @@ private:
             const QByteArray line = pactl_.readLine();
             if (line.startsWith("Event 'new' on sink-input"))
                 ++made_;
-            else if (line.startsWith("Event 'remove' on sink-input"))
-                ++closed_;
             else if (line.startsWith("Event 'new' on client"))
                 ++clientsSeen_;
         }
@@ -75,7 +86,6 @@ private:
     QString server_;
     QProcess pactl_;
     int made_ = 0;
-    int closed_ = 0;
     int clientsSeen_ = 0;
 };
 

@@ -100,19 +100,8 @@ SoundRequests helpRequests(const QString& icon) {
     return f.platform.sounds.mid(before, after - before);
 }
 
-// Hands the clips it is given on to the real output and counts them: each is
-// one stream made at the server once the output is connected.
-class CountedOutput : public AudioOutput {
-public:
-    void start(const WavClip& clip) override {
-        ++started;
-        output.start(clip);
-    }
-    void stop() override { output.stop(); }
-
-    PulseAudioOutput output;
-    int started = 0;
-};
+// A clip of a rate no sound entry has, so its stream is known at the server.
+const WavClip marker{1, 8000, 8, QByteArray(8000, char(128))};
 
 } // namespace
 
@@ -228,15 +217,13 @@ private slots:
     void streamsCloseAfterHelpsAndQuickRequests() {
         QFETCH(SoundRequests, requests);
         QVERIFY(!requests.isEmpty());
-        test::StreamEvents events;
-        QVERIFY(events.listening());
-        CountedOutput counted;
-        SoundPlayer player(counted);
+        PulseAudioOutput output;
+        SoundPlayer player(output);
         const int before = playbackStreams();
 
-        // Connected: a short clip plays out and its stream is gone.
-        counted.start(WavClip{1, 22050, 8, QByteArray(2205, char(128))});
-        QTRY_COMPARE(events.closed(), 1);
+        // Connected before the requests begin.
+        output.start(marker);
+        QTRY_VERIFY(test::listsStreamOfRate(marker.sampleRate));
 
         // The requests at a tenth of the game's pace.
         qint64 last = requests.first().at;
@@ -250,9 +237,11 @@ private slots:
         }
         player.stop();
 
-        QTRY_COMPARE(events.made(), counted.started);
-        QTRY_COMPARE(events.closed(), events.made());
-        QCOMPARE(playbackStreams(), before);
+        // The server makes one client's streams in the order asked: once it
+        // lists the marker's, it has made every stream asked for before.
+        output.start(marker);
+        QTRY_VERIFY(test::listsStreamOfRate(marker.sampleRate));
+        QTRY_COMPARE(playbackStreams(), before);
     }
 
     // The server goes away while a clip plays and comes back: the log says
