@@ -9,7 +9,7 @@ packages=(
     xvfb xauth x11-utils xdotool openbox imagemagick xcompmgr
     pulseaudio pulseaudio-utils sox libpulse-dev
     libbenchmark-dev
-    dpkg-dev file desktop-file-utils appstream
+    dpkg-dev file desktop-file-utils appstream lintian
     at-spi2-core python3-pyatspi dbus-daemon
 )
 missing=()

@@ -54,8 +54,10 @@ public:
         loop_ = pa_threaded_mainloop_new();
         context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Zenvara");
         pa_context_set_state_callback(context_, onContextState, this);
-        if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
+        if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) {
             reportUnreachable();
+            end();
+        }
         pa_threaded_mainloop_start(loop_);
     }
 
@@ -70,9 +72,19 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    bool lost() {
+    // How a connection that has ended went: whether the server was ever
+    // ready, and whether the end was a request the server left unanswered.
+    struct Ending {
+        bool reached;
+        bool timedOut;
+        Clock::time_point at;
+    };
+
+    std::optional<Ending> ending() {
         LoopLock lock(loop_);
-        return !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_));
+        if (!endedAt_)
+            return std::nullopt;
+        return Ending{reached_, timedOut_, *endedAt_};
     }
 
     void play(const WavClip& clip) {
@@ -98,6 +110,11 @@ private:
             &owner_, [reason] { reportSilence(reason); }, Qt::QueuedConnection);
     }
 
+    void end() {
+        if (!endedAt_)
+            endedAt_ = Clock::now();
+    }
+
     void reportUnreachable() {
         report(QStringLiteral("the sound server cannot be reached (%1)").arg(error()));
     }
@@ -116,6 +133,9 @@ private:
                                       .arg(connection.error()));
             else
                 connection.reportUnreachable();
+            if (pa_context_errno(context) == PA_ERR_TIMEOUT)
+                connection.timedOut_ = true;
+            connection.end();
             connection.waiting_.reset();
             connection.closeStream();
         }
@@ -148,21 +168,39 @@ private:
             dropStream();
     }
 
-    // Closing a stream drops what the server still holds of it.
+    // Closing a stream drops what the server still holds of it. A stream the
+    // server is still creating cannot be closed yet (the client library
+    // refuses and the server would keep it, empty, until the program ends):
+    // it is closed as soon as it is made. The library keeps it until then.
     void closeStream() {
         if (!stream_)
             return;
-        pa_stream_set_state_callback(stream_, nullptr, nullptr);
         pa_stream_set_write_callback(stream_, nullptr, nullptr);
-        pa_stream_disconnect(stream_);
+        if (pa_stream_get_state(stream_) == PA_STREAM_CREATING) {
+            pa_stream_set_state_callback(stream_, closeOnceMade, nullptr);
+        } else {
+            pa_stream_set_state_callback(stream_, nullptr, nullptr);
+            pa_stream_disconnect(stream_);
+        }
         pa_stream_unref(stream_);
         stream_ = nullptr;
         samples_.clear();
     }
 
+    static void closeOnceMade(pa_stream* stream, void*) {
+        if (pa_stream_get_state(stream) == PA_STREAM_READY)
+            pa_stream_disconnect(stream);
+    }
+
     // The server refused the stream or a write to it: the clip is not heard.
+    // A server that did not answer in time is not asked again on this
+    // connection: the next try makes a new one.
     void dropStream() {
         report(QStringLiteral("the audio output failed (%1)").arg(error()));
+        if (pa_context_errno(context_) == PA_ERR_TIMEOUT) {
+            timedOut_ = true;
+            end();
+        }
         closeStream();
     }
 
@@ -208,6 +246,8 @@ private:
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
     bool reached_ = false;
+    bool timedOut_ = false;
+    std::optional<Clock::time_point> endedAt_;
     // A clip asked for while the connection is being made.
     std::optional<WavClip> waiting_;
     // The clip of the open stream and how much of it the server has taken.
@@ -246,11 +286,29 @@ void PulseAudioOutput::holdUntilFirstFrame(QWidget& window) {
     });
 }
 
+// A server that was lost is looked for again at the next request. A try
+// that could not reach the server, or a server that stopped answering, is
+// followed by a pause in which requests are not heard; each such try doubles
+// the pause, up to a cap, and a server that was reached starts it afresh.
 void PulseAudioOutput::open(const WavClip& clip) {
-    if (connection_ && connection_->lost())
-        connection_.reset();
-    if (!connection_)
+    if (connection_) {
+        if (const auto ending = connection_->ending()) {
+            connection_.reset();
+            if (ending->reached)
+                retryPause_ = firstRetryPause;
+            if (ending->reached && !ending->timedOut) {
+                nextTry_ = {};
+            } else {
+                nextTry_ = ending->at + retryPause_;
+                retryPause_ = std::min(2 * retryPause_, lastRetryPause);
+            }
+        }
+    }
+    if (!connection_) {
+        if (Clock::now() < nextTry_)
+            return;
         connection_ = std::make_unique<Connection>(*this);
+    }
     connection_->play(clip);
 }
 

@@ -3,6 +3,7 @@
 #include "game/sound/AudioOutput.h"
 
 #include <QObject>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -19,8 +20,11 @@ namespace zenvara {
 //
 // The connection to the server is made on the first request, without waiting
 // for it, and kept; a clip asked for meanwhile plays once it is made. Without
-// a server the output stays silent and writes one warning for the whole run;
-// a lost connection is made anew on the next request.
+// a server the output stays silent and writes one warning for the whole run.
+// A lost connection is made anew on the next request; a server that cannot be
+// reached or does not answer is tried again on a later request, after a
+// pause that grows with each failed try, so a server that starts late is
+// still found.
 class PulseAudioOutput final : public QObject, public AudioOutput {
 public:
     PulseAudioOutput();
@@ -35,10 +39,17 @@ public:
 
 private:
     class Connection;
+    using Clock = std::chrono::steady_clock;
+
+    static constexpr std::chrono::milliseconds firstRetryPause{1000};
+    static constexpr std::chrono::milliseconds lastRetryPause{32000};
 
     void open(const WavClip& clip);
 
     std::unique_ptr<Connection> connection_;
+    // No new connection is tried before this time.
+    Clock::time_point nextTry_{};
+    std::chrono::milliseconds retryPause_ = firstRetryPause;
     bool holding_ = false;
     std::optional<WavClip> held_;
 };

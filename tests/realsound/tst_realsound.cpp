@@ -2,6 +2,8 @@
 // records the sink's monitor. Run through with_null_sink.sh, which provides
 // the private server.
 
+#include "SoundServer.h"
+#include "game/lifelines/AtQuestion.h"
 #include "game/sound/SoundPlayer.h"
 #include "game/sound/WavReader.h"
 #include "support/RecordedLog.h"
@@ -17,6 +19,9 @@
 #include <cmath>
 
 using namespace zenvara;
+using test::OwnServer;
+using test::playbackStreams;
+using SoundRequests = QList<test::VirtualPlatform::SoundRequest>;
 
 namespace {
 
@@ -82,62 +87,25 @@ double meanSquare8(const WavClip& clip, double seconds) {
     return count ? sum / count : 0;
 }
 
-// The playback streams the server has now (the one of the environment
-// unless `server` names another).
-int playbackStreams(const QString& server = {}) {
-    QProcess pactl;
-    QStringList arguments{"list", "short", "sink-inputs"};
-    if (!server.isEmpty())
-        arguments.prepend("--server=" + server);
-    pactl.start("pactl", arguments);
-    if (!pactl.waitForFinished() || pactl.exitCode() != 0)
-        return -1;
-    return int(pactl.readAllStandardOutput().count('\n'));
+// The sound requests of one help as the game makes them: the help taken at
+// the first question of a game on the virtual platform, with sound on.
+SoundRequests helpRequests(const QString& icon) {
+    test::GameFixture f;
+    qsizetype before = 0, after = 0;
+    test::atQuestion(f, 1, [&] {
+        before = f.platform.sounds.size();
+        f.game->click(icon);
+        after = f.platform.sounds.size();
+    });
+    return f.platform.sounds.mid(before, after - before);
 }
 
-// A sound server of the test's own with one null sink, on a socket in `dir`
-// that stays the same from one start to the next.
-class OwnServer {
-public:
-    explicit OwnServer(const QTemporaryDir& dir) : dir_(dir) {}
-    ~OwnServer() { stop(); }
-
-    QString address() const { return "unix:" + dir_.filePath("native"); }
-
-    bool start() {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH"})
-            environment.insert(name, dir_.path());
-        process_.setProcessEnvironment(environment);
-        process_.start("pulseaudio", {"-n", "--daemonize=no", "--use-pid-file=no", "--exit-idle-time=20",
-                                      "--load=module-native-protocol-unix socket=" + dir_.filePath("native") +
-                                          " auth-anonymous=1",
-                                      "--load=module-null-sink sink_name=own_null"});
-        if (!process_.waitForStarted())
-            return false;
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 10000) {
-            QProcess pactl;
-            pactl.start("pactl", {"--server=" + address(), "info"});
-            if (pactl.waitForFinished() && pactl.exitCode() == 0)
-                return true;
-            QTest::qWait(100);
-        }
-        return false;
-    }
-
-    void stop() {
-        process_.terminate();
-        process_.waitForFinished();
-    }
-
-private:
-    const QTemporaryDir& dir_;
-    QProcess process_;
-};
+// A clip of a rate no sound entry has, so its stream is known at the server.
+const WavClip marker{1, 8000, 8, QByteArray(8000, char(128))};
 
 } // namespace
+
+Q_DECLARE_METATYPE(SoundRequests)
 
 class RealSoundTest : public QObject {
     Q_OBJECT
@@ -231,6 +199,49 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(playbackStreams(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(playbackStreams(), 0, 1500);
+    }
+
+    void streamsCloseAfterHelpsAndQuickRequests_data() {
+        QTest::addColumn<SoundRequests>("requests");
+        QTest::newRow("fifty-fifty") << helpRequests(QStringLiteral("Ima5050"));
+        QTest::newRow("friend call") << helpRequests(QStringLiteral("Imapaf"));
+        QTest::newRow("audience poll") << helpRequests(QStringLiteral("Imaata"));
+        // 0 is the request by name, which stops the sound.
+        QTest::newRow("quick requests") << SoundRequests{{0, 107}, {0, 0},   {0, 107}, {0, 112}, {0, 105},
+                                                         {0, 107}, {0, 101}, {0, 0},   {0, 0},   {0, 110}};
+    }
+
+    // Each request's stream is closed at the server, even one cut while the
+    // server is still making it (a help asks for the tune and at once for
+    // silence): afterwards the server has no stream of ours left.
+    void streamsCloseAfterHelpsAndQuickRequests() {
+        QFETCH(SoundRequests, requests);
+        QVERIFY(!requests.isEmpty());
+        PulseAudioOutput output;
+        SoundPlayer player(output);
+        const int before = playbackStreams();
+
+        // Connected before the requests begin.
+        output.start(marker);
+        QTRY_VERIFY(test::listsStreamOfRate(marker.sampleRate));
+
+        // The requests at a tenth of the game's pace.
+        qint64 last = requests.first().at;
+        for (const auto& request : requests) {
+            QTest::qWait(int((request.at - last) / 10));
+            last = request.at;
+            if (request.number == 0)
+                player.stop();
+            else
+                player.play(request.number);
+        }
+        player.stop();
+
+        // The server makes one client's streams in the order asked: once it
+        // lists the marker's, it has made every stream asked for before.
+        output.start(marker);
+        QTRY_VERIFY(test::listsStreamOfRate(marker.sampleRate));
+        QTRY_COMPARE(playbackStreams(), before);
     }
 
     // The server goes away while a clip plays and comes back: the log says
