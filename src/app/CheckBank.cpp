@@ -32,10 +32,10 @@ void printTwice(QTextStream& out, const QString& arabicPrefix, const QString& en
 
 } // namespace
 
-int checkBank(const QString& path) {
-    const BankFileContents bank = readBankFile(path);
+int checkBank(const QString& name, const QString& readFrom) {
+    const BankFileContents bank = readBankFile(readFrom);
     QTextStream out(stdout);
-    out << verdict(bank) << '\n' << path << '\n';
+    out << verdict(bank) << '\n' << name << '\n';
     for (const BankProblem& note : bank.notes)
         printTwice(out, QStringLiteral("ملاحظة: "), QStringLiteral("note: "), note);
     if (!bank.problems.isEmpty()) {

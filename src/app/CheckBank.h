@@ -9,6 +9,7 @@ namespace zenvara {
 // warning for each text that the board would cut off.
 // Returns the process's exit code: 0 for a bank that can be played, 1 when
 // it has problems.
-int checkBank(const QString& path);
+// `name` is what the player called the file; it is read from `readFrom`.
+int checkBank(const QString& name, const QString& readFrom);
 
 } // namespace zenvara

@@ -82,12 +82,22 @@ Options parseOptions(int argc, char* argv[]) {
                      qPrintable(parser.value(zoom)));
         std::exit(EXIT_FAILURE);
     }
-    QByteArray bankFile = givenBytes(argc, argv, BankName);
-    // Where the bytes found are not what the parser took, its text stands.
-    if (QString::fromLocal8Bit(bankFile) != parser.value(bank))
-        bankFile = QFile::encodeName(parser.value(bank));
-    return {bankFile,         parser.value(checkBank),      *factor,           parser.isSet(noResults),
-            parser.isSet(report), parser.positionalArguments(), parser.value(out), parser.value(csv)};
+    // A file's name as the bytes given; where they are not what the parser
+    // took, its text stands.
+    const auto givenFile = [&](const char* name, const QCommandLineOption& option) {
+        const QByteArray bytes = givenBytes(argc, argv, name);
+        return QString::fromLocal8Bit(bytes) == parser.value(option)
+                   ? bytes
+                   : QFile::encodeName(parser.value(option));
+    };
+    return {givenFile(BankName, bank),
+            givenFile(CheckBankName, checkBank),
+            *factor,
+            parser.isSet(noResults),
+            parser.isSet(report),
+            parser.positionalArguments(),
+            parser.value(out),
+            parser.value(csv)};
 }
 
 bool asksToCheckBank(int argc, char* argv[]) {

@@ -11,8 +11,9 @@ struct Options {
     // A question bank file to play instead of the built-in bank, by the
     // bytes its name was given in (see CommandLineFile).
     QByteArray bank;
-    // A question bank file to check and report on, without playing.
-    QString checkBank;
+    // A question bank file to check and report on, without playing, by the
+    // bytes its name was given in.
+    QByteArray checkBank;
     // How many times its designed size every window is drawn.
     double zoom = 1.0;
     // Keep no results of the games played.

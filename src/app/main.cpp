@@ -34,8 +34,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Zenvara"));
     // The application has taken its own options out of argv.
     const zenvara::Options options = zenvara::parseOptions(argc, argv);
-    if (!options.checkBank.isEmpty())
-        return zenvara::checkBank(options.checkBank);
+    if (!options.checkBank.isEmpty()) {
+        const zenvara::CommandLineFile bank(options.checkBank);
+        return zenvara::checkBank(bank.name(), bank.openablePath());
+    }
     if (options.report)
         return zenvara::writeTeacherReport(options);
 

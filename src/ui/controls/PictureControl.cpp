@@ -47,6 +47,11 @@ void PictureControl::paintPicture(QPainter& painter) const {
     if (pixmap.isNull())
         return;
     painter.save();
+    // At a fractional scale the picture's last device column is only partly
+    // covered; an opaque control paints it over a known colour, not over
+    // whatever the window held there before.
+    if (testAttribute(Qt::WA_OpaquePaintEvent))
+        painter.fillRect(rect(), Qt::black);
     // A stretched control may be a pixel off its picture's size.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), pixmap);
