@@ -38,6 +38,10 @@ constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignAbsolute;
 const LabelStyle Transparent{};
 const LabelStyle CentredText{.wordWrap = true};
 const LabelStyle Credit{.sizedToText = true, .alignment = Right | Qt::AlignVCenter};
+// The Arabic credit lines stand closer than the board face's descenders and
+// ascenders reach: they are set in the compact face.
+const LabelStyle ArabicCredit{
+    .sizedToText = true, .alignment = Right | Qt::AlignVCenter, .face = Face::Compact};
 const LabelStyle Opaque{.opaque = true};
 const LabelStyle SpeechFrame{.opaque = true, .framed = true};
 const LabelStyle Speech{.opaque = true, .wordWrap = true, .alignment = Right | Qt::AlignTop};
@@ -131,8 +135,9 @@ void BoardWindow::addControls() {
     // The credit labels change colour several times a second for the whole
     // run: one widget beneath them paints them, keeping each look it drew.
     auto* credits = new KeptLabels(*board_);
-    for (const char* credit : {"Label1", "Label2", "Label3", "Label5"})
-        credits->add(addLabel(QString::fromLatin1(credit), Credit));
+    credits->add(addLabel(QStringLiteral("Label1"), Credit));
+    for (const char* credit : {"Label2", "Label3", "Label5"})
+        credits->add(addLabel(QString::fromLatin1(credit), ArabicCredit));
     addPicture(QStringLiteral("Imaquest"));
     addLabel(QStringLiteral("LblQuestion"), CentredText);
     for (const char* answer : {"a", "b", "c", "d"})

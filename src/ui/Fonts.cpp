@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QResource>
 #include <QStringList>
+#include <initializer_list>
 
 namespace zenvara {
 
@@ -18,20 +19,27 @@ QByteArray resourceBytes(const QString& path) {
     return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
 }
 
+// Registers each font file and returns the family name of the first.
+QString registerFonts(std::initializer_list<const char*> files) {
+    QString name;
+    for (const char* file : files) {
+        const int id = QFontDatabase::addApplicationFontFromData(resourceBytes(QString::fromLatin1(file)));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (name.isEmpty() && !families.isEmpty())
+            name = families.first();
+    }
+    return name;
+}
+
 } // namespace
 
 QString boardFontFamily() {
-    static const QString family = [] {
-        QString name;
-        for (const char* file : {":/fonts/Amiri-Regular.ttf", ":/fonts/Amiri-Bold.ttf"}) {
-            const int id =
-                QFontDatabase::addApplicationFontFromData(resourceBytes(QString::fromLatin1(file)));
-            const QStringList families = QFontDatabase::applicationFontFamilies(id);
-            if (name.isEmpty() && !families.isEmpty())
-                name = families.first();
-        }
-        return name;
-    }();
+    static const QString family = registerFonts({":/fonts/Amiri-Regular.ttf", ":/fonts/Amiri-Bold.ttf"});
+    return family;
+}
+
+QString compactFontFamily() {
+    static const QString family = registerFonts({":/fonts/NotoNaskhArabicUI-Bold.ttf"});
     return family;
 }
 

@@ -9,4 +9,10 @@ namespace zenvara {
 // board looks the same on a machine without any Arabic font.
 QString boardFontFamily();
 
+// Registers the compact Arabic interface font carried inside the program
+// (once, bold only) and returns its family name. Its letters rise and fall
+// less than the board font's calligraphic ones, so lines set close together
+// run into each other far less.
+QString compactFontFamily();
+
 } // namespace zenvara

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
@@ -126,6 +127,59 @@ private slots:
         QVERIFY(question->font().bold());
         model().setVisible(QStringLiteral("LblQuestion"), false);
         QVERIFY(question->isHidden());
+    }
+
+    // The three Arabic credit lines stand 16 px apart (at zoom 1) in a 19 px
+    // font, closer than an Arabic line's letters reach above and below it, so
+    // the rows of one line's ink and the next one's overlap somewhat. In a
+    // calligraphic face one line's descenders run deep into the next one's
+    // ascenders; the rows holding ink of both lines must stay within a third
+    // of the distance between the lines.
+    void creditLinesKeepApart_data() {
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("2") << 2.0;
+    }
+    void creditLinesKeepApart() {
+        QFETCH(double, zoom);
+        QVERIFY(f->windows.zoom().set(zoom));
+        // Each line's place, and its first and last row of ink in the board's
+        // device pixels, from its text painted alone.
+        QList<int> tops;
+        QList<QPair<int, int>> ink;
+        for (const char* name : {"Label2", "Label3", "Label5"}) {
+            auto* label = qobject_cast<LabelControl*>(control(QString::fromLatin1(name)));
+            QVERIFY(label);
+            QImage text(label->size(), QImage::Format_ARGB32_Premultiplied);
+            text.fill(Qt::transparent);
+            QPainter painter(&text);
+            label->paintText(painter);
+            painter.end();
+            int first = -1, last = -1;
+            for (int y = 0; y < text.height(); ++y)
+                for (int x = 0; x < text.width(); ++x)
+                    if (qAlpha(text.pixel(x, y)) > 0) {
+                        first = first < 0 ? y : first;
+                        last = y;
+                        break;
+                    }
+            QVERIFY2(first >= 0, name);
+            tops.append(label->y());
+            ink.append({label->y() + first, label->y() + last});
+        }
+        for (int i = 0; i + 1 < ink.size(); ++i) {
+            const int shared = ink[i].second - ink[i + 1].first + 1;
+            const QString rows = QStringLiteral("lines %1 (rows %2-%3) and %4 (rows %5-%6) share %7 rows")
+                                     .arg(i + 1)
+                                     .arg(ink[i].first)
+                                     .arg(ink[i].second)
+                                     .arg(i + 2)
+                                     .arg(ink[i + 1].first)
+                                     .arg(ink[i + 1].second)
+                                     .arg(shared);
+            qInfo("%s", qPrintable(rows));
+            QVERIFY2(3 * shared <= tops[i + 1] - tops[i], qPrintable(rows));
+        }
     }
 
     // Only the labels drawn on a coloured ground paint their back colour.

@@ -34,8 +34,8 @@ QColor windowsColour(quint32 bgr) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
-QFont boardFont(double points) {
-    QFont font(boardFontFamily());
+QFont boardFont(double points, Face face) {
+    QFont font(face == Face::Compact ? compactFontFamily() : boardFontFamily());
     font.setBold(true);
     font.setPixelSize(qRound(points * PixelsPerPoint));
     return font;

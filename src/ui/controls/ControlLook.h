@@ -23,8 +23,13 @@ QRect pixelRect(const ControlView& view, double zoom = 1.0);
 // A 0x00BBGGRR value, or a system colour such as the window frame's (0x80000006).
 QColor windowsColour(quint32 bgr);
 
-// The board's font (bold) at a Windows point size.
-QFont boardFont(double points);
+// The faces a control's text is drawn in: the board's own, or the compact
+// Arabic interface face for lines stacked closer than the board face's
+// letters reach (see compactFontFamily).
+enum class Face { Board, Compact };
+
+// The board's font (bold) at a Windows point size, in `face`.
+QFont boardFont(double points, Face face = Face::Board);
 
 // Gives a control widget the model's place and size (at the zoom factor),
 // visibility and enabled state.

@@ -33,7 +33,7 @@ void LabelControl::apply(const ControlView& view, double zoom) {
     const double points = view.fontSize > 0 ? view.fontSize : defaultPoints_;
     if (points != points_) {
         points_ = points;
-        setFont(boardFont(points));
+        setFont(boardFont(points, style_.face));
     }
     const bool opaque = style_.opaque || view.opaque;
     if (autoFillBackground() != opaque)

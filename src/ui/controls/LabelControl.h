@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/controls/ControlLook.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QTextLayout>
@@ -28,6 +30,7 @@ struct LabelStyle {
     // Sized to its text at the model's place; the model's size is ignored.
     bool sizedToText = false;
     Qt::Alignment alignment = Qt::AlignCenter;
+    Face face = Face::Board;
 };
 
 // The lines of a label's text as its author broke them: a CR LF pair, a CR
