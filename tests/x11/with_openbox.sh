@@ -12,6 +12,8 @@ for tool in xvfb-run openbox xprop; do
     fi
 done
 export here
+# Leaks of the system libraries the xcb platform loads are not ours to mend.
+export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     set -euo pipefail
     wm=$(bash "$here/../start_openbox.sh")
