@@ -35,6 +35,9 @@ using namespace zenvara;
 
 namespace {
 
+// How long a window's frame may take to be told.
+constexpr int FrameWaitMs = 20000;
+
 template <typename Reply> using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
 
 // The 32-bit values of a window's property; empty when it has none.
@@ -200,13 +203,17 @@ private slots:
         // As after a won game: the board has been up, and makes way for the backdrop.
         game->board.setVisible(QStringLiteral("FrmBoard2"), true);
         QVERIFY(QTest::qWaitForWindowExposed(&windows->board()));
-        QTRY_VERIFY(windows->board().frameGeometry() != windows->board().geometry());
+        // The window manager tells a new window's frame when it gets to it;
+        // on a loaded machine that can take seconds.
+        QTRY_VERIFY_WITH_TIMEOUT(windows->board().frameGeometry() != windows->board().geometry(),
+                                 FrameWaitMs);
         game->board.setVisible(QStringLiteral("FrmBoard2"), false);
         BackdropWindow& backdrop = windows->backdrop();
         game->board.setVisible(QStringLiteral("Form1"), true);
         QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
         const QRect screen = backdrop.screen()->availableGeometry();
-        QTRY_VERIFY(backdrop.frameGeometry() != backdrop.geometry()); // the frame is known
+        QTRY_VERIFY_WITH_TIMEOUT(backdrop.frameGeometry() != backdrop.geometry(),
+                                 FrameWaitMs); // the frame is known
         game->board.setVisible(QStringLiteral("Form1"), false);
         game->board.setVisible(QStringLiteral("Form1"), true); // fitted with its frame
         QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
