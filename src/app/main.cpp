@@ -41,9 +41,12 @@ int main(int argc, char* argv[]) {
     if (options.report)
         return zenvara::writeTeacherReport(options);
 
-    // Registering the carried font reads the system's whole font
+    // Registering the carried fonts reads the system's whole font
     // configuration first; that runs beside the windows' set-up.
-    const auto fonts = std::async(std::launch::async, zenvara::boardFontFamily);
+    const auto fonts = std::async(std::launch::async, [] {
+        zenvara::boardFontFamily();
+        zenvara::compactFontFamily();
+    });
 
     QApplication::setDesktopFileName(QStringLiteral(ZENVARA_APP_ID));
     QApplication::setLayoutDirection(Qt::RightToLeft);
