@@ -2,14 +2,15 @@
 
 #include "Options.h"
 #include "Recording.h"
+#include "game/files/UntrustedFolder.h"
 #include "records/ReportCsv.h"
 #include "records/ReportFigures.h"
 #include "records/ReportHtml.h"
 #include "records/ResultsReader.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cstdio>
 
@@ -17,13 +18,14 @@ namespace zenvara {
 
 namespace {
 
-// Writes through a temporary file renamed over the target, so a failed
-// write leaves what was there before.
+// Writes a new file renamed over the name, so a failed write leaves what was
+// there before; a link found at the name is replaced, never written through.
 bool save(const QString& path, const QByteArray& data) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit())
+    const QFileInfo info(path);
+    const UntrustedFolder folder(info.absolutePath(), UntrustedFolder::FolderLink::Followed);
+    if (folder.replace(info.fileName(), {data}, UntrustedFolder::Replacing::AnythingButAFolder))
         return true;
-    std::fprintf(stderr, "Zenvara: cannot write %s (%s)\n", qPrintable(path), qPrintable(file.errorString()));
+    std::fprintf(stderr, "Zenvara: cannot write %s\n", qPrintable(path));
     return false;
 }
 

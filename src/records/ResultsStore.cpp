@@ -109,6 +109,15 @@ void ResultsStore::run() {
 // Writes everything pending in one transaction; what the file refuses stays
 // pending for the next try. A damaged file is set aside once per write.
 void ResultsStore::flush() {
+    // SQLite opens its file and creates its journal beside it by name, and
+    // would write through a link planted at either: checked before each write.
+    if (!givenUp_ && !namesArePlain()) {
+        tellOnce(QStringLiteral("is not a regular file; it is left alone and nothing is recorded"));
+        givenUp_ = true;
+        pending_.clear();
+        close();
+        return;
+    }
     for (int attempt = 0; attempt < 2 && !pending_.isEmpty(); ++attempt) {
         if (!open())
             return;
@@ -147,18 +156,26 @@ void ResultsStore::flush() {
     }
 }
 
+// Whether the file and the companions SQLite keeps beside it are each a
+// regular file or absent.
+bool ResultsStore::namesArePlain() const {
+    const auto plainOrAbsent = [](const QString& path) {
+        struct stat info;
+        return ::lstat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode);
+    };
+    if (!plainOrAbsent(path_))
+        return false;
+    for (const char* suffix : CompanionSuffixes)
+        if (!plainOrAbsent(path_ + QLatin1String(suffix)))
+            return false;
+    return true;
+}
+
 bool ResultsStore::open() {
     if (opened_)
         return true;
     if (givenUp_)
         return false;
-    struct stat info;
-    if (::lstat(QFile::encodeName(path_).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        tellOnce(QStringLiteral("is not a regular file; it is left alone and nothing is recorded"));
-        givenUp_ = true;
-        pending_.clear();
-        return false;
-    }
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     db.setDatabaseName(path_);

@@ -56,6 +56,7 @@ private:
 
     // The writing thread's own.
     void flush();
+    bool namesArePlain() const;
     bool open();
     void close();
     bool setDamagedFileAside();

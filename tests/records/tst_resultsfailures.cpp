@@ -148,6 +148,8 @@ void ResultsFailuresTest::unwritableStoreNeverStopsTheGame_data() {
                                << "cannot be written";
     QTest::newRow("a link planted at its name") << "link"
                                                 << "is not a regular file";
+    QTest::newRow("a link planted at its journal's name") << "journal link"
+                                                          << "is not a regular file";
 }
 
 // The game plays all its games to the end whatever the file's trouble; the
@@ -171,6 +173,13 @@ void ResultsFailuresTest::unwritableStoreNeverStopsTheGame() {
     if (trouble == QLatin1String("link")) {
         QVERIFY(QFile::rename(file, target));
         QVERIFY(QFile::link(target, file));
+    }
+    const QByteArray victim("another program's file\n");
+    if (trouble == QLatin1String("journal link")) {
+        QFile other(target);
+        QVERIFY(other.open(QIODevice::WriteOnly) && other.write(victim) == victim.size());
+        other.close();
+        QVERIFY(QFile::link(target, file + QStringLiteral("-journal")));
     }
     const QString kept = trouble == QLatin1String("link") ? target : file;
     const QByteArray before = contents(kept);
@@ -200,6 +209,11 @@ void ResultsFailuresTest::unwritableStoreNeverStopsTheGame() {
     QVERIFY2(run.out.contains(QStringLiteral("games 15")), qPrintable(run.out));
     QCOMPARE(run.err.count(QStringLiteral("Zenvara: ")), 1);
     QVERIFY2(run.err.contains(told), qPrintable(run.err));
+    if (trouble == QLatin1String("journal link")) {
+        // Nothing went through the link; without it the file reads as before.
+        QCOMPARE(contents(target), victim);
+        QVERIFY(QFile::remove(file + QStringLiteral("-journal")));
+    }
 
     if (trouble == QLatin1String("damaged")) {
         // Set aside byte for byte, and a new file holds the new games.
