@@ -6,10 +6,10 @@
 // Usage: measure_idle_cpu on|off [START [SECONDS]]   (default 8 10)
 #include "RestUsage.h"
 #include "game/Game.h"
-#include "ui/MemoryArenas.h"
+#include "platform/MemoryArenas.h"
+#include "platform/QtPlatform.h"
+#include "platform/WindowSystem.h"
 #include "ui/Program.h"
-#include "ui/QtPlatform.h"
-#include "ui/WindowSystem.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

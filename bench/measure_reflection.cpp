@@ -4,10 +4,10 @@
 // 200 frames, and the CPU the process uses over 10 s while the reflection runs.
 // Run it on an X server with a compositing manager (see bench/measure.sh).
 #include "game/Game.h"
+#include "platform/QtPlatform.h"
 #include "ui/Program.h"
-#include "ui/QtPlatform.h"
-#include "ui/Reflection.h"
-#include "ui/Windows.h"
+#include "ui/windows/Reflection.h"
+#include "ui/windows/Windows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

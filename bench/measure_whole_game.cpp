@@ -6,10 +6,10 @@
 // printed.
 // The game's pauses run ten times as fast; what is drawn and held is the same.
 #include "game/Game.h"
-#include "ui/MemoryArenas.h"
+#include "platform/MemoryArenas.h"
+#include "platform/QtPlatform.h"
+#include "platform/WindowSystem.h"
 #include "ui/Program.h"
-#include "ui/QtPlatform.h"
-#include "ui/WindowSystem.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -3,12 +3,12 @@
 #include "game/BoardDesign.h"
 #include "game/Game.h"
 #include "game/sound/SoundPlayer.h"
-#include "ui/BoardWindow.h"
-#include "ui/PictureStore.h"
-#include "ui/PulseAudioOutput.h"
-#include "ui/QtPlatform.h"
-#include "ui/Reflection.h"
-#include "ui/Windows.h"
+#include "platform/PulseAudioOutput.h"
+#include "platform/QtPlatform.h"
+#include "ui/pictures/PictureStore.h"
+#include "ui/windows/BoardWindow.h"
+#include "ui/windows/Reflection.h"
+#include "ui/windows/Windows.h"
 
 namespace zenvara {
 

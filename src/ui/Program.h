@@ -3,7 +3,7 @@
 #include "game/BoardModel.h"
 #include "game/GameState.h"
 #include "game/questions/QuestionSource.h"
-#include "ui/KeptPictures.h"
+#include "ui/pictures/KeptPictures.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
-#include "ui/BoardWindow.h"
-#include "ui/MessageDialogWindow.h"
+#include "platform/QtPlatform.h"
 #include "ui/Program.h"
-#include "ui/QtPlatform.h"
-#include "ui/Windows.h"
+#include "ui/windows/BoardWindow.h"
+#include "ui/windows/MessageDialogWindow.h"
+#include "ui/windows/Windows.h"
 
 #include <QAction>
 #include <QFile>

@@ -4,11 +4,11 @@
 // close box; the board's timers keep ticking while it is up.
 
 #include "WindowsFixture.h"
-#include "ui/BoardWindow.h"
-#include "ui/InfoDialogWindow.h"
+#include "platform/QtPlatform.h"
 #include "ui/Program.h"
-#include "ui/QtPlatform.h"
 #include "ui/controls/LabelControl.h"
+#include "ui/windows/BoardWindow.h"
+#include "ui/windows/InfoDialogWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,10 +4,10 @@
 // where there is a No; and one whole game played with keys alone.
 
 #include "WindowsFixture.h"
-#include "ui/BoardWindow.h"
-#include "ui/MessageDialogWindow.h"
+#include "platform/QtPlatform.h"
 #include "ui/Program.h"
-#include "ui/QtPlatform.h"
+#include "ui/windows/BoardWindow.h"
+#include "ui/windows/MessageDialogWindow.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -1,12 +1,12 @@
 #include "game/GameState.h"
 #include "game/questions/QuestionBank.h"
 #include "game/questions/ShuffleFile.h"
-#include "ui/BoardWindow.h"
-#include "ui/InfoDialogWindow.h"
-#include "ui/MessageDialogWindow.h"
+#include "platform/QtPlatform.h"
 #include "ui/Program.h"
-#include "ui/QtPlatform.h"
-#include "ui/Windows.h"
+#include "ui/windows/BoardWindow.h"
+#include "ui/windows/InfoDialogWindow.h"
+#include "ui/windows/MessageDialogWindow.h"
+#include "ui/windows/Windows.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,10 +4,10 @@
 // lines, the clean end with the board, and the hidden spot in the program.
 
 #include "WindowsFixture.h"
-#include "ui/BoardWindow.h"
+#include "platform/QtPlatform.h"
 #include "ui/Program.h"
-#include "ui/QtPlatform.h"
-#include "ui/Reflection.h"
+#include "ui/windows/BoardWindow.h"
+#include "ui/windows/Reflection.h"
 
 #include <QLoggingCategory>
 #include <QPointer>

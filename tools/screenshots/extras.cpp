@@ -5,11 +5,11 @@
 // the message that it cannot run where none does.
 // Usage (on an X server with a window manager): zenvara_extra_screenshots FOLDER
 #include "game/Game.h"
-#include "ui/BoardWindow.h"
-#include "ui/InfoDialogWindow.h"
+#include "platform/QtPlatform.h"
 #include "ui/Program.h"
-#include "ui/QtPlatform.h"
-#include "ui/Windows.h"
+#include "ui/windows/BoardWindow.h"
+#include "ui/windows/InfoDialogWindow.h"
+#include "ui/windows/Windows.h"
 
 #include <QAction>
 #include <QApplication>

@@ -10,10 +10,10 @@
 // --zoom 2 does in the program.
 #include "game/Game.h"
 #include "game/questions/BankSource.h"
+#include "platform/QtPlatform.h"
 #include "ui/Program.h"
-#include "ui/QtPlatform.h"
-#include "ui/Windows.h"
 #include "ui/Zoom.h"
+#include "ui/windows/Windows.h"
 
 #include <QApplication>
 #include <QDir>
