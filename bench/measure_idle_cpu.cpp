@@ -25,8 +25,7 @@ int main(int argc, char* argv[]) {
     zenvara::chooseWindowPixelTransfer();
     QApplication app(argc, argv);
     QTemporaryDir folder;
-    zenvara::Program program;
-    program.platform().setProgramFolderForTests(folder.path());
+    zenvara::Program program({}, zenvara::KeptPictures(), {.programFolder = folder.path()});
     QTimer::singleShot(100, [&] {
         if (soundOff)
             program.game().click(QStringLiteral("msoff"));

@@ -33,8 +33,7 @@ double cpuSeconds() {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QTemporaryDir folder;
-    zenvara::Program program;
-    program.platform().setProgramFolderForTests(folder.path());
+    zenvara::Program program({}, zenvara::KeptPictures(), {.programFolder = folder.path()});
     QTimer::singleShot(0, [&] { program.run(); });
     // Once the first question waits (after the 6400 ms opening), with sound off.
     QTimer::singleShot(100, [&] { program.game().click(QStringLiteral("msoff")); });

@@ -23,10 +23,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setLayoutDirection(Qt::RightToLeft);
     QTemporaryDir folder;
-    zenvara::Program program;
-    program.platform().setTimeScaleForTests(0.1);
-    program.platform().keepProcessOnEndForTests();
-    program.platform().setProgramFolderForTests(folder.path());
+    zenvara::Program program({}, zenvara::KeptPictures(),
+                             {.timeScale = 0.1, .programFolder = folder.path(), .endProcess = [] {}});
     const zenvara::GameState& s = program.state();
     const zenvara::BoardModel& m = program.model();
 

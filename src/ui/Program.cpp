@@ -12,9 +12,9 @@
 
 namespace zenvara {
 
-Program::Program(QuestionSource questions, KeptPictures keptPictures)
+Program::Program(QuestionSource questions, KeptPictures keptPictures, QtPlatformOptions platformOptions)
     : audio_(std::make_unique<PulseAudioOutput>()), sound_(std::make_unique<SoundPlayer>(*audio_)),
-      platform_(std::make_unique<QtPlatform>(*sound_)) {
+      platform_(std::make_unique<QtPlatform>(*sound_, std::move(platformOptions))) {
     designForms(model_);
     game_ = std::make_unique<Game>(state_, model_, *platform_, std::move(questions));
     pictures_ = std::make_unique<PictureStore>(std::move(keptPictures));

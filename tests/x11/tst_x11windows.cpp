@@ -4,9 +4,9 @@
 // window beneath it, and the reflection ending when the compositing manager
 // stops while it runs.
 
-#include "platform/QtPlatform.h"
 #include "platform/X11Connection.h"
 #include "support/GameFixture.h"
+#include "support/TestPlatform.h"
 #include "ui/Program.h"
 #include "ui/Zoom.h"
 #include "ui/pictures/PictureStore.h"
@@ -276,9 +276,8 @@ private slots:
         needs("xcompmgr");
         cleanup();
         QTemporaryDir folder;
-        Program program;
-        program.platform().keepProcessOnEndForTests();
-        program.platform().setProgramFolderForTests(folder.path());
+        bool ended = false;
+        Program program({}, KeptPictures(), testPlatform(folder.path(), ended));
         program.model().setVisible(QStringLiteral("FrmBoard2"), true);
         QVERIFY(QTest::qWaitForWindowExposed(&program.windows().board()));
         Reflection& reflection = program.windows().reflection();

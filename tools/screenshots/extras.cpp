@@ -31,10 +31,8 @@ int main(int argc, char* argv[]) {
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
     QTemporaryDir programFolder;
-    zenvara::Program program;
-    program.platform().setTimeScaleForTests(0.1);
-    program.platform().keepProcessOnEndForTests();
-    program.platform().setProgramFolderForTests(programFolder.path());
+    zenvara::Program program({}, zenvara::KeptPictures(),
+                             {.timeScale = 0.1, .programFolder = programFolder.path(), .endProcess = [] {}});
     zenvara::InfoDialogWindow& help = program.windows().infoDialog();
     const auto shoot = [&](const QString& name) {
         QGuiApplication::primaryScreen()->grabWindow(0).save(folder + u'/' + name + QStringLiteral(".png"));
