@@ -1,7 +1,7 @@
 // Painting each picture of the store from nothing, at device pixel ratios 1
 // and 2, in the store's order (the board background first), so that a slow
 // piece of artwork shows by name.
-#include "ui/PictureStore.h"
+#include "ui/pictures/PictureStore.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

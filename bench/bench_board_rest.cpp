@@ -3,9 +3,9 @@
 // the model and has the board repaint what that dirtied, as the window
 // system's update would, on the offscreen platform.
 #include "support/GameFixture.h"
-#include "ui/BoardWindow.h"
-#include "ui/PictureStore.h"
-#include "ui/Windows.h"
+#include "ui/pictures/PictureStore.h"
+#include "ui/windows/BoardWindow.h"
+#include "ui/windows/Windows.h"
 
 #include <QApplication>
 #include <QTest>

@@ -7,7 +7,7 @@
 // floor for a window with menus, whose menu bar first asks the desktop's
 // session bus whether the desktop shows menus itself.
 // Usage: empty_window [--text [--menus]]
-#include "ui/StartupTrace.h"
+#include "platform/StartupTrace.h"
 
 #include <QApplication>
 #include <QLabel>

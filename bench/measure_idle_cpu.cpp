@@ -6,10 +6,10 @@
 // Usage: measure_idle_cpu on|off [START [SECONDS]]   (default 8 10)
 #include "RestUsage.h"
 #include "game/Game.h"
-#include "ui/MemoryArenas.h"
+#include "platform/MemoryArenas.h"
+#include "platform/QtPlatform.h"
+#include "platform/WindowSystem.h"
 #include "ui/Program.h"
-#include "ui/QtPlatform.h"
-#include "ui/WindowSystem.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -25,8 +25,7 @@ int main(int argc, char* argv[]) {
     zenvara::chooseWindowPixelTransfer();
     QApplication app(argc, argv);
     QTemporaryDir folder;
-    zenvara::Program program;
-    program.platform().setProgramFolderForTests(folder.path());
+    zenvara::Program program({}, zenvara::KeptPictures(), {.programFolder = folder.path()});
     QTimer::singleShot(100, [&] {
         if (soundOff)
             program.game().click(QStringLiteral("msoff"));

@@ -3,7 +3,7 @@
 // and the lateness against the requested time is printed.
 #include "game/sound/AudioOutput.h"
 #include "game/sound/SoundPlayer.h"
-#include "ui/QtPlatform.h"
+#include "platform/QtPlatform.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

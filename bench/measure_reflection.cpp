@@ -4,10 +4,10 @@
 // 200 frames, and the CPU the process uses over 10 s while the reflection runs.
 // Run it on an X server with a compositing manager (see bench/measure.sh).
 #include "game/Game.h"
+#include "platform/QtPlatform.h"
 #include "ui/Program.h"
-#include "ui/QtPlatform.h"
-#include "ui/Reflection.h"
-#include "ui/Windows.h"
+#include "ui/windows/Reflection.h"
+#include "ui/windows/Windows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -33,8 +33,7 @@ double cpuSeconds() {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QTemporaryDir folder;
-    zenvara::Program program;
-    program.platform().setProgramFolderForTests(folder.path());
+    zenvara::Program program({}, zenvara::KeptPictures(), {.programFolder = folder.path()});
     QTimer::singleShot(0, [&] { program.run(); });
     // Once the first question waits (after the 6400 ms opening), with sound off.
     QTimer::singleShot(100, [&] { program.game().click(QStringLiteral("msoff")); });

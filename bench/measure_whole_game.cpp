@@ -6,10 +6,10 @@
 // printed.
 // The game's pauses run ten times as fast; what is drawn and held is the same.
 #include "game/Game.h"
-#include "ui/MemoryArenas.h"
+#include "platform/MemoryArenas.h"
+#include "platform/QtPlatform.h"
+#include "platform/WindowSystem.h"
 #include "ui/Program.h"
-#include "ui/QtPlatform.h"
-#include "ui/WindowSystem.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -23,10 +23,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setLayoutDirection(Qt::RightToLeft);
     QTemporaryDir folder;
-    zenvara::Program program;
-    program.platform().setTimeScaleForTests(0.1);
-    program.platform().keepProcessOnEndForTests();
-    program.platform().setProgramFolderForTests(folder.path());
+    zenvara::Program program({}, zenvara::KeptPictures(),
+                             {.timeScale = 0.1, .programFolder = folder.path(), .endProcess = [] {}});
     const zenvara::GameState& s = program.state();
     const zenvara::BoardModel& m = program.model();
 

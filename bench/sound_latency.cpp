@@ -7,7 +7,7 @@
 // close to zero, negative ones included, mean the sound came at once.
 
 #include "game/sound/SoundPlayer.h"
-#include "ui/PulseAudioOutput.h"
+#include "platform/PulseAudioOutput.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

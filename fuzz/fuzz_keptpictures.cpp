@@ -2,7 +2,7 @@
 // Whatever the bytes: no picture is asked for beyond the largest side or
 // with more pixels than the file holds; an accepted file gives exactly the
 // pictures asked for, and keeping them again gives the very same bytes.
-#include "ui/KeptPicturesFormat.h"
+#include "ui/pictures/KeptPicturesFormat.h"
 
 #include <QByteArrayView>
 #include <cstdlib>

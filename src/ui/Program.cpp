@@ -3,18 +3,18 @@
 #include "game/BoardDesign.h"
 #include "game/Game.h"
 #include "game/sound/SoundPlayer.h"
-#include "ui/BoardWindow.h"
-#include "ui/PictureStore.h"
-#include "ui/PulseAudioOutput.h"
-#include "ui/QtPlatform.h"
-#include "ui/Reflection.h"
-#include "ui/Windows.h"
+#include "platform/PulseAudioOutput.h"
+#include "platform/QtPlatform.h"
+#include "ui/pictures/PictureStore.h"
+#include "ui/windows/BoardWindow.h"
+#include "ui/windows/Reflection.h"
+#include "ui/windows/Windows.h"
 
 namespace zenvara {
 
-Program::Program(QuestionSource questions, KeptPictures keptPictures)
+Program::Program(QuestionSource questions, KeptPictures keptPictures, QtPlatformOptions platformOptions)
     : audio_(std::make_unique<PulseAudioOutput>()), sound_(std::make_unique<SoundPlayer>(*audio_)),
-      platform_(std::make_unique<QtPlatform>(*sound_)) {
+      platform_(std::make_unique<QtPlatform>(*sound_, std::move(platformOptions))) {
     designForms(model_);
     game_ = std::make_unique<Game>(state_, model_, *platform_, std::move(questions));
     pictures_ = std::make_unique<PictureStore>(std::move(keptPictures));

@@ -3,7 +3,8 @@
 #include "game/BoardModel.h"
 #include "game/GameState.h"
 #include "game/questions/QuestionSource.h"
-#include "ui/KeptPictures.h"
+#include "platform/QtPlatform.h"
+#include "ui/pictures/KeptPictures.h"
 
 #include <memory>
 
@@ -13,7 +14,6 @@ class Game;
 class GameWindows;
 class PictureStore;
 class PulseAudioOutput;
-class QtPlatform;
 class SoundPlayer;
 
 // The whole program put together: the game record and the board model, the
@@ -21,7 +21,8 @@ class SoundPlayer;
 // pictures the board opens with are kept between runs in `keptPictures`.
 class Program {
 public:
-    explicit Program(QuestionSource questions = {}, KeptPictures keptPictures = KeptPictures());
+    explicit Program(QuestionSource questions = {}, KeptPictures keptPictures = KeptPictures(),
+                     QtPlatformOptions platformOptions = {});
     ~Program();
 
     // Runs the board's load step and with it every game. In the real program
@@ -30,7 +31,6 @@ public:
 
     GameState& state() { return state_; }
     BoardModel& model() { return model_; }
-    QtPlatform& platform() { return *platform_; }
     Game& game() { return *game_; }
     GameWindows& windows() { return *windows_; }
 

@@ -6,8 +6,8 @@
 #include "game/lifelines/AtQuestion.h"
 #include "game/sound/SoundPlayer.h"
 #include "game/sound/WavReader.h"
+#include "platform/PulseAudioOutput.h"
 #include "support/RecordedLog.h"
-#include "ui/PulseAudioOutput.h"
 
 #include <QElapsedTimer>
 #include <QFile>

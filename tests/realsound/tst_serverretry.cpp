@@ -4,8 +4,8 @@
 
 #include "SoundServer.h"
 #include "game/sound/SoundPlayer.h"
+#include "platform/PulseAudioOutput.h"
 #include "support/RecordedLog.h"
-#include "ui/PulseAudioOutput.h"
 #include "ui/sound/NoAudioServer.h"
 
 #include <QElapsedTimer>

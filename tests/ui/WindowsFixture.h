@@ -1,9 +1,9 @@
 #pragma once
 
 #include "support/GameFixture.h"
-#include "ui/MessageDialogWindow.h"
-#include "ui/PictureStore.h"
-#include "ui/Windows.h"
+#include "ui/pictures/PictureStore.h"
+#include "ui/windows/MessageDialogWindow.h"
+#include "ui/windows/Windows.h"
 
 #include <QTest>
 #include <QtGlobal>

@@ -4,9 +4,9 @@
 // screen reader is a click that the game's guards judge.
 
 #include "WindowsFixture.h"
-#include "ui/BoardWindow.h"
-#include "ui/MessageDialogWindow.h"
 #include "ui/controls/LabelControl.h"
+#include "ui/windows/BoardWindow.h"
+#include "ui/windows/MessageDialogWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -4,13 +4,13 @@
 
 #include "WindowsFixture.h"
 #include "game/BoardDesign.h"
-#include "ui/BackdropWindow.h"
-#include "ui/BoardWindow.h"
 #include "ui/Zoom.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/LabelControl.h"
 #include "ui/controls/PictureControl.h"
 #include "ui/controls/PollChart.h"
+#include "ui/windows/BackdropWindow.h"
+#include "ui/windows/BoardWindow.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,8 +1,8 @@
-#include "ui/BoardWindow.h"
-#include "ui/MessageDialogWindow.h"
+#include "support/TestPlatform.h"
 #include "ui/Program.h"
-#include "ui/QtPlatform.h"
-#include "ui/Windows.h"
+#include "ui/windows/BoardWindow.h"
+#include "ui/windows/MessageDialogWindow.h"
+#include "ui/windows/Windows.h"
 
 #include <QAction>
 #include <QFile>
@@ -32,15 +32,15 @@ private:
     bool dialogShows(const QString& button);
 
     std::unique_ptr<QTemporaryDir> folder_;
+    bool ended_ = false;
     std::unique_ptr<Program> program_;
 };
 
 void EndToEndTest::init() {
     folder_ = std::make_unique<QTemporaryDir>();
-    program_ = std::make_unique<Program>();
-    program_->platform().setTimeScaleForTests(0.02);
-    program_->platform().keepProcessOnEndForTests();
-    program_->platform().setProgramFolderForTests(folder_->path());
+    ended_ = false;
+    program_ = std::make_unique<Program>(QuestionSource(), KeptPictures(),
+                                         testPlatform(folder_->path(), ended_, 0.02));
 }
 
 void EndToEndTest::cleanup() {
@@ -66,7 +66,7 @@ void EndToEndTest::play(const std::function<void()>& act) {
     });
     player.start();
     program_->run();
-    QVERIFY(program_->platform().ended());
+    QVERIFY(ended_);
 }
 
 QWidget* EndToEndTest::control(const QString& name) {

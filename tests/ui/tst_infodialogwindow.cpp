@@ -4,11 +4,11 @@
 // close box; the board's timers keep ticking while it is up.
 
 #include "WindowsFixture.h"
-#include "ui/BoardWindow.h"
-#include "ui/InfoDialogWindow.h"
+#include "support/TestPlatform.h"
 #include "ui/Program.h"
-#include "ui/QtPlatform.h"
 #include "ui/controls/LabelControl.h"
+#include "ui/windows/BoardWindow.h"
+#include "ui/windows/InfoDialogWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -313,10 +313,8 @@ private slots:
     void boardTimersTickWhileOpen() {
         f.reset();
         QTemporaryDir folder;
-        Program program;
-        program.platform().setTimeScaleForTests(0.02);
-        program.platform().keepProcessOnEndForTests();
-        program.platform().setProgramFolderForTests(folder.path());
+        bool ended = false;
+        Program program({}, KeptPictures(), testPlatform(folder.path(), ended, 0.02));
         const BoardModel& model = program.model();
         InfoDialogWindow& help = program.windows().infoDialog();
         int colourChanges = -1;
@@ -350,7 +348,7 @@ private slots:
         });
         player.start();
         program.run();
-        QVERIFY(program.platform().ended());
+        QVERIFY(ended);
         QCOMPARE(phase, 5);
         // Timer5 to Timer7 tick every 20 to 30 ms here: over 600 ms far more than 5 changes.
         QVERIFY2(colourChanges >= 5, qPrintable(QString::number(colourChanges)));

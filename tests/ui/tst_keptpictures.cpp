@@ -5,8 +5,8 @@
 // directories, files claiming huge lengths) never stall the game, are never
 // followed and never cost more memory than a small file.
 
-#include "ui/KeptPictures.h"
-#include "ui/PictureStore.h"
+#include "ui/pictures/KeptPictures.h"
+#include "ui/pictures/PictureStore.h"
 
 #include <QCryptographicHash>
 #include <QDir>

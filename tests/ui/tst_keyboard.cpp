@@ -4,10 +4,10 @@
 // where there is a No; and one whole game played with keys alone.
 
 #include "WindowsFixture.h"
-#include "ui/BoardWindow.h"
-#include "ui/MessageDialogWindow.h"
+#include "support/TestPlatform.h"
 #include "ui/Program.h"
-#include "ui/QtPlatform.h"
+#include "ui/windows/BoardWindow.h"
+#include "ui/windows/MessageDialogWindow.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -294,10 +294,8 @@ class KeyboardGameTest : public QObject {
 private slots:
     void playOneQuestionAndWalkAwayByKeys() {
         QTemporaryDir folder;
-        Program program;
-        program.platform().setTimeScaleForTests(0.02);
-        program.platform().keepProcessOnEndForTests();
-        program.platform().setProgramFolderForTests(folder.path());
+        bool ended = false;
+        Program program({}, KeptPictures(), testPlatform(folder.path(), ended, 0.02));
         const GameState& s = program.state();
         MessageDialogWindow& dialog = program.windows().messageDialog();
         QWidget& board = program.windows().board();
@@ -336,7 +334,7 @@ private slots:
         });
         player.start();
         program.run();
-        QVERIFY(program.platform().ended());
+        QVERIFY(ended);
         QCOMPARE(keysPressed, (QStringList{"answer", "prompt Enter", "F5", "CmdYes Enter", "CmdOK Enter",
                                            "CmdYes Escape"}));
         QCOMPARE(s.WalkedAway, qint16(1));

@@ -5,8 +5,8 @@
 #include "WindowsFixture.h"
 #include "game/lifelines/FriendCall.h"
 #include "game/questions/QuestionBank.h"
-#include "ui/BoardWindow.h"
 #include "ui/controls/LabelControl.h"
+#include "ui/windows/BoardWindow.h"
 
 #include <QTest>
 

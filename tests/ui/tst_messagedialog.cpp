@@ -4,10 +4,10 @@
 // (lower after a won game).
 
 #include "WindowsFixture.h"
-#include "ui/BackdropWindow.h"
-#include "ui/BoardWindow.h"
-#include "ui/MessageDialogWindow.h"
 #include "ui/controls/PictureControl.h"
+#include "ui/windows/BackdropWindow.h"
+#include "ui/windows/BoardWindow.h"
+#include "ui/windows/MessageDialogWindow.h"
 
 #include <QApplication>
 #include <QLabel>

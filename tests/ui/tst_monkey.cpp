@@ -1,12 +1,12 @@
 #include "game/GameState.h"
 #include "game/questions/QuestionBank.h"
 #include "game/questions/ShuffleFile.h"
-#include "ui/BoardWindow.h"
-#include "ui/InfoDialogWindow.h"
-#include "ui/MessageDialogWindow.h"
+#include "support/TestPlatform.h"
 #include "ui/Program.h"
-#include "ui/QtPlatform.h"
-#include "ui/Windows.h"
+#include "ui/windows/BoardWindow.h"
+#include "ui/windows/InfoDialogWindow.h"
+#include "ui/windows/MessageDialogWindow.h"
+#include "ui/windows/Windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,11 +91,9 @@ void MonkeyTest::randomInputOnEveryWindow() {
     int programRuns = 0;
     int nextSettle = SettleEvery;
     while (!exitAnswered_) {
-        Program program;
+        bool ended = false;
+        Program program({}, KeptPictures(), testPlatform(folder.path(), ended, 0.005));
         program_ = &program;
-        program.platform().setTimeScaleForTests(0.005);
-        program.platform().keepProcessOnEndForTests();
-        program.platform().setProgramFolderForTests(folder.path());
         ++programRuns;
 
         // Each action runs from its own event, so that a handler waiting in a
@@ -126,7 +124,7 @@ void MonkeyTest::randomInputOnEveryWindow() {
         driver.stop();
         program_ = nullptr;
 
-        QVERIFY(program.platform().ended());
+        QVERIFY(ended);
         const QString path = program.state().DataPath;
         QVERIFY2(path.startsWith(folder.path()), qPrintable(path));
         GameState reread;

@@ -2,7 +2,7 @@
 // ask for exists at its control's size, is painted at the screen's pixel
 // ratio, shows something, and differs from its sibling variants.
 
-#include "ui/PictureStore.h"
+#include "ui/pictures/PictureStore.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,8 +1,8 @@
 // The program's window icon: the artwork rendered at build time, one file
 // per size, at every size a desktop asks for.
 
+#include "platform/ProgramStyle.h"
 #include "ui/ProgramIcon.h"
-#include "ui/ProgramStyle.h"
 
 #include <QFile>
 #include <QImage>

@@ -4,10 +4,10 @@
 // lines, the clean end with the board, and the hidden spot in the program.
 
 #include "WindowsFixture.h"
-#include "ui/BoardWindow.h"
+#include "support/TestPlatform.h"
 #include "ui/Program.h"
-#include "ui/QtPlatform.h"
-#include "ui/Reflection.h"
+#include "ui/windows/BoardWindow.h"
+#include "ui/windows/Reflection.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -176,9 +176,8 @@ private slots:
     void hiddenSpotStartsItInTheProgram() {
         f.reset();
         QTemporaryDir folder;
-        Program program;
-        program.platform().keepProcessOnEndForTests();
-        program.platform().setProgramFolderForTests(folder.path());
+        bool ended = false;
+        Program program({}, KeptPictures(), testPlatform(folder.path(), ended));
         program.model().setVisible(QStringLiteral("FrmBoard2"), true);
         QWidget* spot = program.windows().board().findChild<QWidget*>(QStringLiteral("Label4"));
         QTest::mouseClick(spot, Qt::LeftButton);

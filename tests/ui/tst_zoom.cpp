@@ -4,13 +4,13 @@
 // one), the text grown with them, and the designed size back at Ctrl+0.
 
 #include "WindowsFixture.h"
-#include "ui/BackdropWindow.h"
-#include "ui/BoardWindow.h"
-#include "ui/InfoDialogWindow.h"
-#include "ui/MessageDialogWindow.h"
 #include "ui/Zoom.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/PictureControl.h"
+#include "ui/windows/BackdropWindow.h"
+#include "ui/windows/BoardWindow.h"
+#include "ui/windows/InfoDialogWindow.h"
+#include "ui/windows/MessageDialogWindow.h"
 
 #include <QScreen>
 #include <QTest>

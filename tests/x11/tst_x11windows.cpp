@@ -4,18 +4,18 @@
 // window beneath it, and the reflection ending when the compositing manager
 // stops while it runs.
 
+#include "platform/X11Connection.h"
 #include "support/GameFixture.h"
-#include "ui/BackdropWindow.h"
-#include "ui/BoardWindow.h"
-#include "ui/InfoDialogWindow.h"
-#include "ui/MessageDialogWindow.h"
-#include "ui/PictureStore.h"
+#include "support/TestPlatform.h"
 #include "ui/Program.h"
-#include "ui/QtPlatform.h"
-#include "ui/Reflection.h"
-#include "ui/Windows.h"
-#include "ui/X11Connection.h"
 #include "ui/Zoom.h"
+#include "ui/pictures/PictureStore.h"
+#include "ui/windows/BackdropWindow.h"
+#include "ui/windows/BoardWindow.h"
+#include "ui/windows/InfoDialogWindow.h"
+#include "ui/windows/MessageDialogWindow.h"
+#include "ui/windows/Reflection.h"
+#include "ui/windows/Windows.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -276,9 +276,8 @@ private slots:
         needs("xcompmgr");
         cleanup();
         QTemporaryDir folder;
-        Program program;
-        program.platform().keepProcessOnEndForTests();
-        program.platform().setProgramFolderForTests(folder.path());
+        bool ended = false;
+        Program program({}, KeptPictures(), testPlatform(folder.path(), ended));
         program.model().setVisible(QStringLiteral("FrmBoard2"), true);
         QVERIFY(QTest::qWaitForWindowExposed(&program.windows().board()));
         Reflection& reflection = program.windows().reflection();

@@ -3,7 +3,7 @@
 
 #include "Scenes.h"
 #include "ui/Fonts.h"
-#include "ui/PictureStore.h"
+#include "ui/pictures/PictureStore.h"
 
 #include <QDir>
 #include <QFont>

@@ -5,11 +5,11 @@
 // the message that it cannot run where none does.
 // Usage (on an X server with a window manager): zenvara_extra_screenshots FOLDER
 #include "game/Game.h"
-#include "ui/BoardWindow.h"
-#include "ui/InfoDialogWindow.h"
+#include "platform/QtPlatform.h"
 #include "ui/Program.h"
-#include "ui/QtPlatform.h"
-#include "ui/Windows.h"
+#include "ui/windows/BoardWindow.h"
+#include "ui/windows/InfoDialogWindow.h"
+#include "ui/windows/Windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,10 +31,8 @@ int main(int argc, char* argv[]) {
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
     QTemporaryDir programFolder;
-    zenvara::Program program;
-    program.platform().setTimeScaleForTests(0.1);
-    program.platform().keepProcessOnEndForTests();
-    program.platform().setProgramFolderForTests(programFolder.path());
+    zenvara::Program program({}, zenvara::KeptPictures(),
+                             {.timeScale = 0.1, .programFolder = programFolder.path(), .endProcess = [] {}});
     zenvara::InfoDialogWindow& help = program.windows().infoDialog();
     const auto shoot = [&](const QString& name) {
         QGuiApplication::primaryScreen()->grabWindow(0).save(folder + u'/' + name + QStringLiteral(".png"));

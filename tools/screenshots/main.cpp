@@ -10,10 +10,10 @@
 // --zoom 2 does in the program.
 #include "game/Game.h"
 #include "game/questions/BankSource.h"
+#include "platform/QtPlatform.h"
 #include "ui/Program.h"
-#include "ui/QtPlatform.h"
-#include "ui/Windows.h"
 #include "ui/Zoom.h"
+#include "ui/windows/Windows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,10 +35,9 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(folder);
     QTemporaryDir programFolder;
     zenvara::Program program(argc > 2 ? zenvara::bankFileSource(QString::fromLocal8Bit(argv[2]))
-                                      : zenvara::QuestionSource());
-    program.platform().setTimeScaleForTests(0.1);
-    program.platform().keepProcessOnEndForTests();
-    program.platform().setProgramFolderForTests(programFolder.path());
+                                      : zenvara::QuestionSource(),
+                             zenvara::KeptPictures(),
+                             {.timeScale = 0.1, .programFolder = programFolder.path(), .endProcess = [] {}});
     if (const auto zoom = zenvara::Zoom::parse(qEnvironmentVariable("ZENVARA_ZOOM")))
         program.windows().zoom().set(*zoom);
     const zenvara::GameState& s = program.state();

@@ -1,8 +1,8 @@
 #include "ui/controls/PictureControl.h"
 
 #include "game/BoardModel.h"
-#include "ui/PictureStore.h"
 #include "ui/controls/ControlLook.h"
+#include "ui/pictures/PictureStore.h"
 
 #include <QPainter>
 

@@ -3,7 +3,7 @@
 // without any audio device, looking for one writes the "No sound" line, so
 // that line shows when the output first tried to open.
 #include "NoAudioServer.h"
-#include "ui/PulseAudioOutput.h"
+#include "platform/PulseAudioOutput.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "NoAudioServer.h"
 #include "game/sound/SoundPlayer.h"
-#include "ui/PulseAudioOutput.h"
+#include "platform/PulseAudioOutput.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/KeptPictures.h"
+#include "ui/pictures/KeptPictures.h"
 
 #include <QHash>
 #include <QImage>

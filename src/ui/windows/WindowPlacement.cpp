@@ -1,4 +1,4 @@
-#include "ui/WindowPlacement.h"
+#include "ui/windows/WindowPlacement.h"
 
 #include "ui/controls/ControlLook.h"
 

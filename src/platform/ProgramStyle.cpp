@@ -1,4 +1,4 @@
-#include "ui/ProgramStyle.h"
+#include "platform/ProgramStyle.h"
 
 namespace zenvara {
 

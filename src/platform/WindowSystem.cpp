@@ -1,4 +1,4 @@
-#include "ui/WindowSystem.h"
+#include "platform/WindowSystem.h"
 
 #include <QByteArray>
 #include <QtGlobal>

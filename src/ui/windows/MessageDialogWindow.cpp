@@ -1,18 +1,18 @@
-#include "ui/MessageDialogWindow.h"
+#include "ui/windows/MessageDialogWindow.h"
 
 #include "game/BoardModel.h"
 #include "game/DialogPlacement.h"
 #include "game/Game.h"
 #include "game/GameState.h"
-#include "ui/BackdropWindow.h"
 #include "ui/ModelBinding.h"
-#include "ui/WindowFrame.h"
-#include "ui/WindowPlacement.h"
 #include "ui/Zoom.h"
 #include "ui/controls/CommandButton.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/LabelControl.h"
 #include "ui/controls/PictureControl.h"
+#include "ui/windows/BackdropWindow.h"
+#include "ui/windows/WindowFrame.h"
+#include "ui/windows/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QPushButton>

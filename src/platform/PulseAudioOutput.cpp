@@ -1,6 +1,6 @@
-#include "ui/PulseAudioOutput.h"
+#include "platform/PulseAudioOutput.h"
 
-#include "ui/FirstFrame.h"
+#include "platform/FirstFrame.h"
 
 #include <QByteArray>
 #include <QMetaObject>

@@ -4,6 +4,8 @@
 
 #include <QHash>
 #include <QObject>
+#include <QString>
+#include <functional>
 #include <memory>
 
 class QTimer;
@@ -12,12 +14,23 @@ namespace zenvara {
 
 class SoundPlayer;
 
+// How the platform runs; the defaults are the real program's. Tests, benchmarks
+// and tools run the game faster, in a folder of their own, and go on after it ends.
+struct QtPlatformOptions {
+    // Every timer's interval is multiplied by it: 0.1 runs the game ten times as fast.
+    double timeScale = 1.0;
+    // The folder the game takes for the program's own; empty: the executable's folder.
+    QString programFolder;
+    // Run once the game has ended the program, instead of ending the process at once.
+    std::function<void()> endProcess;
+};
+
 // The platform of the real program: Qt's event loop, precise timers, the
 // sound player, the standard message box and the end of the process.
 class QtPlatform : public QObject, public Platform {
     Q_OBJECT
 public:
-    explicit QtPlatform(SoundPlayer& sound);
+    explicit QtPlatform(SoundPlayer& sound, QtPlatformOptions options = {});
     ~QtPlatform() override;
 
     void waitUntil(const std::function<bool()>& done) override;
@@ -33,14 +46,6 @@ public:
     QString programFolder() override;
     void endProgram() override;
 
-    // For end-to-end tests only: run every timer `factor` times as fast, and
-    // let the end of the program return to the test instead of ending the
-    // process.
-    void setTimeScaleForTests(double factor) { timeScale_ = factor; }
-    void keepProcessOnEndForTests() { endsProcess_ = false; }
-    void setProgramFolderForTests(const QString& folder) { programFolder_ = folder; }
-    bool ended() const { return ended_; }
-
     // What starts the reflection; the windows provide it once they exist.
     using ReflectionStarter = std::function<std::optional<ReflectionError>()>;
     void setReflectionStarter(ReflectionStarter start) { reflectionStarter_ = std::move(start); }
@@ -52,10 +57,8 @@ private:
     TimerHandler timerHandler_;
     ReflectionStarter reflectionStarter_;
     QHash<QString, QTimer*> timers_;
-    double timeScale_ = 1.0;
-    bool endsProcess_ = true;
+    const QtPlatformOptions options_;
     bool ended_ = false;
-    QString programFolder_;
 };
 
 } // namespace zenvara

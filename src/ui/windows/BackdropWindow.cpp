@@ -1,12 +1,12 @@
-#include "ui/BackdropWindow.h"
+#include "ui/windows/BackdropWindow.h"
 
 #include "game/BoardModel.h"
 #include "game/Game.h"
 #include "ui/ModelBinding.h"
-#include "ui/WindowFrame.h"
-#include "ui/WindowPlacement.h"
 #include "ui/Zoom.h"
 #include "ui/controls/PictureControl.h"
+#include "ui/windows/WindowFrame.h"
+#include "ui/windows/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QScreen>

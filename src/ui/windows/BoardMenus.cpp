@@ -1,4 +1,4 @@
-#include "ui/BoardMenus.h"
+#include "ui/windows/BoardMenus.h"
 
 #include "game/BoardModel.h"
 #include "game/Game.h"

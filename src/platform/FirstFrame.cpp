@@ -1,4 +1,4 @@
-#include "ui/FirstFrame.h"
+#include "platform/FirstFrame.h"
 
 #include <QEvent>
 #include <QWidget>

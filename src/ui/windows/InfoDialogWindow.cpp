@@ -1,14 +1,14 @@
-#include "ui/InfoDialogWindow.h"
+#include "ui/windows/InfoDialogWindow.h"
 
 #include "game/BoardModel.h"
 #include "game/Game.h"
 #include "ui/ModelBinding.h"
-#include "ui/WindowFrame.h"
-#include "ui/WindowPlacement.h"
 #include "ui/Zoom.h"
 #include "ui/controls/CommandButton.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/LabelControl.h"
+#include "ui/windows/WindowFrame.h"
+#include "ui/windows/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QFrame>

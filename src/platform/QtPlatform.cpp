@@ -1,4 +1,4 @@
-#include "ui/QtPlatform.h"
+#include "platform/QtPlatform.h"
 
 #include "game/Random.h"
 #include "game/sound/SoundPlayer.h"
@@ -15,7 +15,8 @@
 
 namespace zenvara {
 
-QtPlatform::QtPlatform(SoundPlayer& sound) : sound_(sound) {}
+QtPlatform::QtPlatform(SoundPlayer& sound, QtPlatformOptions options)
+    : sound_(sound), options_(std::move(options)) {}
 
 QtPlatform::~QtPlatform() = default;
 
@@ -43,7 +44,7 @@ QTimer* QtPlatform::timer(const QString& name) {
 }
 
 void QtPlatform::startTimer(const QString& name, int intervalMs) {
-    timer(name)->start(std::max(1, static_cast<int>(std::lround(intervalMs * timeScale_))));
+    timer(name)->start(std::max(1, static_cast<int>(std::lround(intervalMs * options_.timeScale))));
 }
 
 void QtPlatform::stopTimer(const QString& name) {
@@ -90,7 +91,7 @@ qint64 QtPlatform::clockMs() {
 }
 
 QString QtPlatform::programFolder() {
-    return programFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder_;
+    return options_.programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options_.programFolder;
 }
 
 void QtPlatform::endProgram() {
@@ -98,8 +99,10 @@ void QtPlatform::endProgram() {
     for (QTimer* timer : std::as_const(timers_))
         timer->stop();
     sound_.stop();
-    if (!endsProcess_)
+    if (options_.endProcess) {
+        options_.endProcess();
         return;
+    }
     // At once: no further event, no code of the interrupted game.
     std::fflush(nullptr);
     std::_Exit(EXIT_SUCCESS);

@@ -1,13 +1,9 @@
-#include "ui/BoardWindow.h"
+#include "ui/windows/BoardWindow.h"
 
 #include "game/BoardModel.h"
 #include "game/Game.h"
 #include "ui/BoardKeys.h"
-#include "ui/BoardMenus.h"
 #include "ui/ModelBinding.h"
-#include "ui/PictureStore.h"
-#include "ui/WindowFrame.h"
-#include "ui/WindowPlacement.h"
 #include "ui/Zoom.h"
 #include "ui/controls/ControlInput.h"
 #include "ui/controls/ControlLook.h"
@@ -15,6 +11,10 @@
 #include "ui/controls/LabelControl.h"
 #include "ui/controls/PictureControl.h"
 #include "ui/controls/PollChart.h"
+#include "ui/pictures/PictureStore.h"
+#include "ui/windows/BoardMenus.h"
+#include "ui/windows/WindowFrame.h"
+#include "ui/windows/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "ui/QtArabicTexts.h"
+#include "platform/QtArabicTexts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,14 +1,14 @@
-#include "ui/Windows.h"
+#include "ui/windows/Windows.h"
 
-#include "ui/BackdropWindow.h"
-#include "ui/BoardWindow.h"
 #include "ui/DialogKeys.h"
-#include "ui/InfoDialogWindow.h"
-#include "ui/MessageDialogWindow.h"
-#include "ui/Reflection.h"
 #include "ui/Zoom.h"
 #include "ui/ZoomKeys.h"
 #include "ui/access/ControlAccessible.h"
+#include "ui/windows/BackdropWindow.h"
+#include "ui/windows/BoardWindow.h"
+#include "ui/windows/InfoDialogWindow.h"
+#include "ui/windows/MessageDialogWindow.h"
+#include "ui/windows/Reflection.h"
 
 #include <QCoreApplication>
 

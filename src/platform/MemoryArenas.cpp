@@ -1,4 +1,4 @@
-#include "ui/MemoryArenas.h"
+#include "platform/MemoryArenas.h"
 
 #include <malloc.h>
 

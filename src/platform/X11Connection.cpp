@@ -1,4 +1,4 @@
-#include "ui/X11Connection.h"
+#include "platform/X11Connection.h"
 
 #include <QGuiApplication>
 #include <cstdlib>

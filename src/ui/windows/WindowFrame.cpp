@@ -1,6 +1,6 @@
-#include "ui/WindowFrame.h"
+#include "ui/windows/WindowFrame.h"
 
-#include "ui/X11Connection.h"
+#include "platform/X11Connection.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "ui/StartupTrace.h"
+#include "platform/StartupTrace.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "ui/KeptPicturesFormat.h"
+#include "ui/pictures/KeptPicturesFormat.h"
 
 #include <QtEndian>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "ui/PictureStore.h"
+#include "ui/pictures/PictureStore.h"
 
 #include "ui/art/Catalogue.h"
 

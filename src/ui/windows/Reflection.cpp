@@ -1,6 +1,6 @@
-#include "ui/Reflection.h"
+#include "ui/windows/Reflection.h"
 
-#include "ui/TranslucentWindows.h"
+#include "platform/TranslucentWindows.h"
 
 #include <QEvent>
 #include <QGuiApplication>

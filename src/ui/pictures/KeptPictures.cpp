@@ -1,7 +1,7 @@
-#include "ui/KeptPictures.h"
+#include "ui/pictures/KeptPictures.h"
 
 #include "game/files/UntrustedFolder.h"
-#include "ui/KeptPicturesFormat.h"
+#include "ui/pictures/KeptPicturesFormat.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "ui/TranslucentWindows.h"
+#include "platform/TranslucentWindows.h"
 
-#include "ui/X11Connection.h"
+#include "platform/X11Connection.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
