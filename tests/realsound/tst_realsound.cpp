@@ -121,14 +121,16 @@ class RealSoundTest : public QObject {
 
     // The recording from `begin` on, in whole frames.
     QByteArray heardSince(qsizetype begin) const { return recording.mid(begin - begin % bytesPerFrame); }
+    QString heardDescription(qsizetype begin) const {
+        return "sound at " + describe(soundSpans(heardSince(begin)));
+    }
 
     // Waits, up to `timeout` ms, until the server has removed `streams` of
     // the streams `events` saw and the recording since `begin` ends in
-    // `quiet` seconds without sound. The assertions after it say what went
-    // wrong when it does not come.
-    void waitPlayedOut(const test::StreamEvents& events, int streams, qsizetype begin, double quiet,
+    // `quiet` seconds without sound; false when that does not come.
+    bool waitPlayedOut(const test::StreamEvents& events, int streams, qsizetype begin, double quiet,
                        int timeout = 10000) {
-        QTest::qWaitFor(
+        return QTest::qWaitFor(
             [&] {
                 const QByteArray heard = heardSince(begin);
                 return events.removed() >= streams && quietAtEnd(heard, soundSpans(heard)) >= quiet;
@@ -160,20 +162,21 @@ private slots:
 
         player.play(105);
         // Clip 105 played out, and a stretch of quiet recorded after it.
-        waitPlayedOut(events, 1, begin, 0.5);
+        QVERIFY2(waitPlayedOut(events, 1, begin, 0.5), qPrintable(heardDescription(begin)));
         player.play(107);
         QElapsedTimer tuneTime;
         tuneTime.start();
         // The tune heard for a while.
-        QTest::qWaitFor(
-            [&] {
-                const QList<Span> spans = soundSpans(heardSince(begin));
-                return spans.size() >= 2 && spans[1].length() >= 0.6;
-            },
-            10000);
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         const QList<Span> spans = soundSpans(heardSince(begin));
+                         return spans.size() >= 2 && spans[1].length() >= 0.6;
+                     },
+                     10000),
+                 qPrintable(heardDescription(begin)));
         player.play(112);
         const double tuneRequested = tuneTime.elapsed() / 1000.0;
-        waitPlayedOut(events, 2, begin, 1.5);
+        QVERIFY2(waitPlayedOut(events, 2, begin, 1.5), qPrintable(heardDescription(begin)));
 
         const QByteArray heard = heardSince(begin);
         const QList<Span> spans = soundSpans(heard);
@@ -218,7 +221,8 @@ private slots:
         PulseAudioOutput output;
         const qsizetype begin = recording.size();
         output.start(WavClip{2, longRate, 16, pcm});
-        waitPlayedOut(events, 1, begin, 0.3, int(seconds * 1000) + 10000);
+        QVERIFY2(waitPlayedOut(events, 1, begin, 0.3, int(seconds * 1000) + 10000),
+                 qPrintable(heardDescription(begin)));
 
         const QList<Span> spans = soundSpans(heardSince(begin));
         QVERIFY2(spans.size() == 1, qPrintable("sound at " + describe(spans)));
