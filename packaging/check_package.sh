@@ -4,10 +4,9 @@
 # the dependencies, lintian, the desktop entry and the metainfo through their
 # validators, and the unpacked program keeping its state in the user's data
 # folder, never beside itself.
-#   check_package.sh BUILD_DIR APP_ID VERSION "ICON_SIZES" SOURCE_DIR [HARDENED]
-# HARDENED is "yes" (the default) where the build carries the hardening flags.
+#   check_package.sh BUILD_DIR APP_ID VERSION "ICON_SIZES" SOURCE_DIR
 set -euo pipefail
-build=$1 id=$2 version=$3 sizes=$4 source=$5 hardened=${6:-yes}
+build=$1 id=$2 version=$3 sizes=$4 source=$5
 
 scratch=$(mktemp -d)
 program=
@@ -82,7 +81,7 @@ else
     fail "lintian reports an error or a warning"
 fi
 [ -n "$lintian_output" ] && echo "$lintian_output"
-[ "$hardened" = yes ] && grep -q 'hardening-' <<<"$lintian_output" && fail "lintian finds the program not hardened"
+grep -q 'hardening-' <<<"$lintian_output" && fail "lintian finds the program not hardened"
 
 # The metainfo's home page is the package's, and each screenshot it names is
 # a file of this source tree at the address the repository serves it from.

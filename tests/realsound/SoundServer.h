@@ -42,8 +42,8 @@ inline bool listsStreamOfRate(int rate, const QString& server = {}) {
     return list && list->contains(" " + QByteArray::number(rate) + "Hz");
 }
 
-// The playback streams the server reports made while this listens, as
-// `pactl subscribe` prints them.
+// The playback streams the server reports made and removed while this
+// listens, as `pactl subscribe` prints them.
 class StreamEvents {
 public:
     explicit StreamEvents(const QString& server = {}) : server_(server) {
@@ -71,6 +71,7 @@ public:
     }
 
     int made() const { return made_; }
+    int removed() const { return removed_; }
 
 private:
     void read() {
@@ -78,6 +79,8 @@ private:
             const QByteArray line = pactl_.readLine();
             if (line.startsWith("Event 'new' on sink-input"))
                 ++made_;
+            else if (line.startsWith("Event 'remove' on sink-input"))
+                ++removed_;
             else if (line.startsWith("Event 'new' on client"))
                 ++clientsSeen_;
         }
@@ -86,6 +89,7 @@ private:
     QString server_;
     QProcess pactl_;
     int made_ = 0;
+    int removed_ = 0;
     int clientsSeen_ = 0;
 };
 

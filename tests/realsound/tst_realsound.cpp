@@ -71,6 +71,12 @@ QString describe(const QList<Span>& spans) {
     return parts.join(", ");
 }
 
+// Seconds of quiet at the end of a recording whose sound is `spans`; none
+// while nothing has sounded yet.
+double quietAtEnd(const QByteArray& pcm, const QList<Span>& spans) {
+    return spans.isEmpty() ? 0 : double(pcm.size()) / (rate * bytesPerFrame) - spans.last().end;
+}
+
 WavClip entryClip(int number) {
     QFile file(QStringLiteral(":/sounds/%1").arg(number));
     return file.open(QIODevice::ReadOnly) ? readWav(file.readAll()).value_or(WavClip{}) : WavClip{};
@@ -113,6 +119,25 @@ class RealSoundTest : public QObject {
     QProcess recorder;
     QByteArray recording;
 
+    // The recording from `begin` on, in whole frames.
+    QByteArray heardSince(qsizetype begin) const { return recording.mid(begin - begin % bytesPerFrame); }
+    QString heardDescription(qsizetype begin) const {
+        return "sound at " + describe(soundSpans(heardSince(begin)));
+    }
+
+    // Waits, up to `timeout` ms, until the server has removed `streams` of
+    // the streams `events` saw and the recording since `begin` ends in
+    // `quiet` seconds without sound; false when that does not come.
+    bool waitPlayedOut(const test::StreamEvents& events, int streams, qsizetype begin, double quiet,
+                       int timeout = 10000) {
+        return QTest::qWaitFor(
+            [&] {
+                const QByteArray heard = heardSince(begin);
+                return events.removed() >= streams && quietAtEnd(heard, soundSpans(heard)) >= quiet;
+            },
+            timeout);
+    }
+
 private slots:
     void initTestCase() {
         const QString monitor = qEnvironmentVariable("ZENVARA_NULL_SINK_MONITOR");
@@ -129,21 +154,31 @@ private slots:
     }
 
     void playsClipThenSilenceCutsTune() {
+        test::StreamEvents events;
+        QVERIFY(events.listening());
         PulseAudioOutput output;
         SoundPlayer player(output);
         const qsizetype begin = recording.size();
 
         player.play(105);
-        QTest::qWait(1500);
+        // Clip 105 played out, and a stretch of quiet recorded after it.
+        QVERIFY2(waitPlayedOut(events, 1, begin, 0.5), qPrintable(heardDescription(begin)));
         player.play(107);
         QElapsedTimer tuneTime;
         tuneTime.start();
-        QTest::qWait(800);
+        // The tune heard for a while.
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         const QList<Span> spans = soundSpans(heardSince(begin));
+                         return spans.size() >= 2 && spans[1].length() >= 0.6;
+                     },
+                     10000),
+                 qPrintable(heardDescription(begin)));
         player.play(112);
         const double tuneRequested = tuneTime.elapsed() / 1000.0;
-        QTest::qWait(1500);
+        QVERIFY2(waitPlayedOut(events, 2, begin, 1.5), qPrintable(heardDescription(begin)));
 
-        const QByteArray heard = recording.mid(begin - begin % bytesPerFrame);
+        const QByteArray heard = heardSince(begin);
         const QList<Span> spans = soundSpans(heard);
         qInfo().noquote() << "sound at" << describe(spans);
         QVERIFY2(spans.size() == 2, qPrintable("sound at " + describe(spans)));
@@ -181,22 +216,27 @@ private slots:
         }
         QVERIFY(pcm.size() > 4 * 1024 * 1024);
 
+        test::StreamEvents events;
+        QVERIFY(events.listening());
         PulseAudioOutput output;
         const qsizetype begin = recording.size();
         output.start(WavClip{2, longRate, 16, pcm});
-        QTest::qWait(int(seconds * 1000) + 1500);
+        QVERIFY2(waitPlayedOut(events, 1, begin, 0.3, int(seconds * 1000) + 10000),
+                 qPrintable(heardDescription(begin)));
 
-        const QList<Span> spans = soundSpans(recording.mid(begin - begin % bytesPerFrame));
+        const QList<Span> spans = soundSpans(heardSince(begin));
         QVERIFY2(spans.size() == 1, qPrintable("sound at " + describe(spans)));
         QVERIFY2(std::abs(spans[0].length() - seconds) <= 0.06, qPrintable("sound at " + describe(spans)));
     }
 
     // Nothing of the game stays at the server once a clip has played out.
     void streamClosesOncePlayedOut() {
+        test::StreamEvents events;
+        QVERIFY(events.listening());
         PulseAudioOutput output;
         SoundPlayer player(output);
         player.play(105); // 0.83 s
-        QTest::qWait(300);
+        QTRY_COMPARE_WITH_TIMEOUT(events.made(), 1, 10000);
         QCOMPARE(playbackStreams(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(playbackStreams(), 0, 1500);
     }
