@@ -67,6 +67,7 @@ BoardWindow::BoardWindow(const BoardModel& model, Game& game, const PictureStore
     setCentralWidget(board_);
     input_->watch(board_, Board);
     buildBoardMenus(*menuBar(), *binding_, game);
+    menuBar()->installEventFilter(this);
     addControls();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -126,6 +127,17 @@ void BoardWindow::keyPressEvent(QKeyEvent* event) {
     if (event->isAutoRepeat() || !target || !target->isVisible() || !target->isEnabled())
         return;
     game_.keyClick(control);
+}
+
+// The menu bar keeps the keyboard focus after F10 or Escape in a menu, and
+// takes Escape itself even once no item is lit. A key it gets while no item
+// is lit belongs to the board again: the focus goes back and the key acts.
+bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != menuBar() || event->type() != QEvent::KeyPress || menuBar()->activeAction())
+        return QMainWindow::eventFilter(watched, event);
+    menuBar()->clearFocus();
+    keyPressEvent(static_cast<QKeyEvent*>(event));
+    return true;
 }
 
 // The controls from the bottom of the pile to the top: the friend's picture
