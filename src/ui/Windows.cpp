@@ -9,6 +9,7 @@
 #include "ui/Zoom.h"
 #include "ui/ZoomKeys.h"
 #include "ui/access/ControlAccessible.h"
+#include "ui/windows/DialogActivation.h"
 
 #include <QCoreApplication>
 
@@ -17,7 +18,7 @@ namespace zenvara {
 GameWindows::GameWindows(const BoardModel& model, Game& game, const GameState& state,
                          const PictureStore& pictures)
     : zoom_(std::make_unique<Zoom>()), dialogKeys_(std::make_unique<DialogKeys>()),
-      zoomKeys_(std::make_unique<ZoomKeys>(*zoom_)),
+      dialogActivation_(std::make_unique<DialogActivation>()), zoomKeys_(std::make_unique<ZoomKeys>(*zoom_)),
       backdrop_(std::make_unique<BackdropWindow>(model, game, pictures, *zoom_)),
       board_(std::make_unique<BoardWindow>(model, game, pictures, *zoom_)),
       messageDialog_(new MessageDialogWindow(model, game, state, pictures, *board_, *backdrop_, *zoom_)),
@@ -25,6 +26,7 @@ GameWindows::GameWindows(const BoardModel& model, Game& game, const GameState& s
       reflection_(std::make_unique<Reflection>()) {
     installControlAccessibility();
     QCoreApplication::instance()->installEventFilter(dialogKeys_.get());
+    QCoreApplication::instance()->installEventFilter(dialogActivation_.get());
     QCoreApplication::instance()->installEventFilter(zoomKeys_.get());
 }
 

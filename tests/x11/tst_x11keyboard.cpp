@@ -11,6 +11,7 @@
 #include "ui/Windows.h"
 #include "ui/WindowsFixture.h"
 #include "ui/X11Connection.h"
+#include "ui/windows/DialogActivation.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -52,9 +53,11 @@ xcb_window_t activeXWindow() {
     return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
 }
 
+// The window manager, the X server's keyboard and the widgets agree.
 bool activeEverywhere(QWidget& window) {
     return window.isActiveWindow() && window.windowHandle() &&
-           activeXWindow() == xcb_window_t(window.windowHandle()->winId());
+           activeXWindow() == xcb_window_t(window.windowHandle()->winId()) &&
+           DialogActivation::holdsTheKeyboard(window);
 }
 
 } // namespace
