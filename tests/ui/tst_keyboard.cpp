@@ -122,13 +122,16 @@ private slots:
     void finalAnswerByKeys_data() {
         QTest::addColumn<Qt::Key>("confirm");
         QTest::addColumn<int>("chosen");
-        QTest::newRow("Enter confirms") << Qt::Key_Return << 3;
-        QTest::newRow("keypad Enter confirms") << Qt::Key_Enter << 3;
-        QTest::newRow("Escape withdraws") << Qt::Key_Escape << 0;
+        QTest::addColumn<bool>("litAfter");
+        QTest::newRow("Enter confirms") << Qt::Key_Return << 3 << true;
+        QTest::newRow("keypad Enter confirms") << Qt::Key_Enter << 3 << true;
+        // A mouse player's pointer leaves the declined answer; a key player's highlight goes with the prompt.
+        QTest::newRow("Escape withdraws") << Qt::Key_Escape << 0 << false;
     }
     void finalAnswerByKeys() {
         QFETCH(Qt::Key, confirm);
         QFETCH(int, chosen);
+        QFETCH(bool, litAfter);
         openQuestion();
         state().ConfirmOn = 1;
         bool litDuringPrompt = false;
@@ -147,6 +150,7 @@ private slots:
         QVERIFY(promptSeen);
         QVERIFY(litDuringPrompt);
         QCOMPARE(state().ChosenAnswer, qint16(chosen));
+        QCOMPARE(model()[QStringLiteral("Imaansc")].picture == QStringLiteral("Imaanscs"), litAfter);
         QVERIFY(!model()[QStringLiteral("Imayes")].visible);
         QCOMPARE(state().AnswerLocked, qint16(0));
     }
