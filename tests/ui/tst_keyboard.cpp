@@ -8,6 +8,7 @@
 #include "ui/MessageDialogWindow.h"
 #include "ui/Program.h"
 #include "ui/QtPlatform.h"
+#include "ui/Zoom.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -238,6 +239,38 @@ private slots:
         model().setVisible(QStringLiteral("FrmMsgbox"), false);
         showMessage(question);
         QCOMPARE(dialog().focusWidget(), button(focused));
+    }
+
+    // The focused button wears a yellow band edged in black, 2 pixels at zoom
+    // 1 and growing with the zoom; the unfocused one wears none.
+    void focusRingIsWideAndGrowsWithTheZoom_data() {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<int>("edge");
+        QTest::addColumn<int>("band");
+        QTest::newRow("1") << 1.0 << 1 << 2;
+        QTest::newRow("2") << 2.0 << 2 << 4;
+        QTest::newRow("3") << 3.0 << 3 << 6;
+    }
+    void focusRingIsWideAndGrowsWithTheZoom() {
+        QFETCH(double, zoom);
+        QFETCH(int, edge);
+        QFETCH(int, band);
+        f->windows.zoom().set(zoom);
+        showMessage(true);
+        QCOMPARE(dialog().focusWidget(), button("CmdYes"));
+        const auto ringAt = [](QPushButton* focusable) {
+            const QImage image = focusable->grab().toImage();
+            QList<QRgb> across;
+            for (int x = 0; x < image.width() / 2; ++x)
+                across.append(image.pixel(x, image.height() / 2) & RGB_MASK);
+            return across;
+        };
+        const QList<QRgb> yes = ringAt(button("CmdYes"));
+        const QRgb black = 0, yellow = qRgb(0xff, 0xe0, 0x00) & RGB_MASK;
+        QCOMPARE(yes.mid(0, edge), QList<QRgb>(edge, black));
+        QCOMPARE(yes.mid(edge, band), QList<QRgb>(band, yellow));
+        QCOMPARE(yes.mid(edge + band, edge), QList<QRgb>(edge, black));
+        QVERIFY(!ringAt(button("CmdNo")).contains(yellow));
     }
 
     // Each row opens the dialog, presses keys on it and looks at the answer.
