@@ -16,9 +16,6 @@ namespace zenvara {
 
 namespace {
 
-// The zoom factor a button is drawn at, kept on the button for its style.
-constexpr char ZoomProperty[] = "zoomFactor";
-
 // The style draws an access key's underline beneath one letter, and under a
 // letter joined to its word, as Arabic letters are, it shows as a dash apart
 // from the word. The captions go without it; the key still presses the button.
@@ -35,7 +32,7 @@ public:
                      const QWidget* widget) const override {
         QProxyStyle::drawControl(element, option, painter, widget);
         if (element == CE_PushButton && widget && (option->state & State_HasFocus))
-            paintFocusRing(*painter, option->rect, widget->property(ZoomProperty).toDouble());
+            paintFocusRing(*painter, option->rect, widget->property(Zoom::Property).toDouble());
     }
 };
 
@@ -58,7 +55,7 @@ QPushButton* makeCommandButton(const QString& name, double fontPoints, ModelBind
     binding.bind(name, [button, fontPoints, &zoom, captionDirection](const ControlView& view) {
         placeControl(*button, view, zoom.factor());
         button->setFont(boardFont(fontPoints * zoom.factor()));
-        button->setProperty(ZoomProperty, zoom.factor());
+        button->setProperty(Zoom::Property, zoom.factor());
         // A left-to-right isolate: the style draws captions in the window's direction.
         button->setText(captionDirection == Qt::LeftToRight ? u'\u2066' + view.text + u'\u2069' : view.text);
         QPalette colours = button->palette();
