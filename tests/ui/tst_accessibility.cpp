@@ -5,6 +5,7 @@
 
 #include "WindowsFixture.h"
 #include "ui/BoardWindow.h"
+#include "ui/InfoDialogWindow.h"
 #include "ui/MessageDialogWindow.h"
 #include "ui/controls/LabelControl.h"
 
@@ -218,6 +219,44 @@ private slots:
         actions->doAction(QAccessibleActionInterface::pressAction());
         QCoreApplication::processEvents();
         QCOMPARE(s.ChosenAnswer, qint16(chosen));
+    }
+
+    // After the fifty-fifty an answer's text is hidden: its panel is no
+    // longer offered and no longer says the text.
+    void removedAnswerIsUnavailable() {
+        model().setText(QStringLiteral("Lblb"), QStringLiteral("الجرام"));
+        model().setVisible(QStringLiteral("Lblb"), false);
+        QAccessibleInterface* panel = control(QStringLiteral("Imaansb"));
+        QVERIFY(panel->state().disabled);
+        QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("الإجابة ب"));
+        model().setVisible(QStringLiteral("Lblb"), true);
+        QVERIFY(!panel->state().disabled);
+        QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("الإجابة ب: الجرام"));
+    }
+
+    // The game's dialogs are dialogs to a screen reader, named by their
+    // title, with the message among their children; the information dialog's
+    // buttons say their captions without the marks that keep their arrows'
+    // reading order.
+    void dialogsAreDialogs() {
+        f->showMessage(true, QStringLiteral("هل تبدأ من جديد ؟"));
+        QAccessibleInterface* dialog = face(&f->windows.messageDialog());
+        QCOMPARE(dialog->role(), QAccessible::Dialog);
+        QCOMPARE(dialog->text(QAccessible::Name), f->windows.messageDialog().windowTitle().trimmed());
+        QStringList texts;
+        for (int i = 0; i < dialog->childCount(); ++i)
+            texts.append(dialog->child(i)->text(QAccessible::Name));
+        QVERIFY2(texts.contains(QStringLiteral("هل تبدأ من جديد ؟")), qPrintable(texts.join(u'|')));
+
+        QWidget& help = f->windows.infoDialog();
+        QCOMPARE(face(&help)->role(), QAccessible::Dialog);
+        for (const char* name : {"CmdNext", "CmdPre"}) {
+            const QString said =
+                face(help.findChild<QWidget*>(QString::fromLatin1(name)))->text(QAccessible::Name);
+            QVERIFY(!said.isEmpty());
+            QVERIFY2(!said.contains(u'\u2066') && !said.contains(u'\u2069') && !said.contains(u'&'),
+                     qPrintable(said));
+        }
     }
 
     // A label of any later window (the information dialog's, say) is read too.

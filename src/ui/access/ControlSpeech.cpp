@@ -49,7 +49,10 @@ ControlSpeech answerPanel(const QWidget& panel, int answer) {
     const QLabel* label =
         board ? board->findChild<const QLabel*>(QStringLiteral("Lbl") + QChar(u'a' + answer - 1)) : nullptr;
     ControlSpeech speech = said(QAccessible::Button, QStringLiteral("الإجابة ") + letter);
-    if (label && !label->text().isEmpty())
+    // An answer whose text is gone (taken away by the fifty-fifty) is no
+    // longer offered.
+    speech.unavailable = !label || !label->isVisibleTo(board);
+    if (!speech.unavailable && !label->text().isEmpty())
         speech.name += QStringLiteral(": ") + label->text();
     // The panel's variants are its own name and one letter: s lit, g and b correct.
     const QString variant = pictureOf(panel).mid(panel.objectName().size());

@@ -58,6 +58,8 @@ QPushButton* makeCommandButton(const QString& name, double fontPoints, ModelBind
         button->setProperty(Zoom::Property, zoom.factor());
         // A left-to-right isolate: the style draws captions in the window's direction.
         button->setText(captionDirection == Qt::LeftToRight ? u'\u2066' + view.text + u'\u2069' : view.text);
+        // A screen reader says the caption without the isolate's marks.
+        button->setAccessibleName(QString(view.text).remove(u'&'));
         QPalette colours = button->palette();
         colours.setColor(QPalette::Button, windowsColour(view.backColor));
         colours.setColor(QPalette::ButtonText, windowsColour(view.foreColor));
