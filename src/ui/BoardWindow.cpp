@@ -9,6 +9,7 @@
 #include "ui/WindowFrame.h"
 #include "ui/WindowPlacement.h"
 #include "ui/Zoom.h"
+#include "ui/access/SpokenFocus.h"
 #include "ui/controls/ControlInput.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/KeptLabels.h"
@@ -83,6 +84,7 @@ BoardWindow::BoardWindow(const BoardModel& model, Game& game, const PictureStore
     buildBoardMenus(*menuBar(), *binding_, game);
     menuBar()->installEventFilter(this);
     addControls();
+    new SpokenFocus(*board_);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();

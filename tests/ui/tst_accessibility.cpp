@@ -259,6 +259,45 @@ private slots:
         }
     }
 
+    // The question tells its answers with their keys; the poll's chart tells
+    // the audience's shares.
+    void questionAndPollTellTheirAnswers() {
+        const QStringList answers{"الكتلة", "المادة", "الحجم", "الكثافة"};
+        for (int i = 0; i < 4; ++i) {
+            model().setText(QStringLiteral("Lbl") + QChar(u'a' + i), answers[i]);
+            model().setText(BoardModel::indexed(QStringLiteral("Lblg"), i),
+                            QStringLiteral("%1%").arg(10 * (i + 1)));
+        }
+        model().setVisible(QStringLiteral("Lblc"), false); // taken away by the fifty-fifty
+        QCOMPARE(control(QStringLiteral("LblQuestion"))->text(QAccessible::Description),
+                 QStringLiteral("السؤال، 1 أ: الكتلة، 2 ب: المادة، 4 د: الكثافة"));
+        for (int i = 0; i < 4; ++i)
+            model().setVisible(BoardModel::indexed(QStringLiteral("Lblg"), i), true);
+        QCOMPARE(control(QStringLiteral("Imagraph"))->text(QAccessible::Description),
+                 QStringLiteral("أ: 10%، ب: 20%، ج: 30%، د: 40%"));
+    }
+
+    // What brings news takes the focus when it appears, so that a screen
+    // reader speaks it; shown again, it takes the focus again.
+    void newsTakesTheFocus_data() {
+        QTest::addColumn<QString>("news");
+        for (const char* news :
+             {"LblQuestion", "Imafa", "Imacorrect", "Imaincorrect", "Lblpafin", "Imagraph"})
+            QTest::newRow(news) << QString::fromLatin1(news);
+    }
+    void newsTakesTheFocus() {
+        QFETCH(QString, news);
+        BoardWindow& board = f->windows.board();
+        board.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&board));
+        for (int shown = 0; shown < 2; ++shown) {
+            model().setVisible(news, false);
+            model().setVisible(news, true);
+            QTRY_COMPARE(QApplication::focusWidget(), board.findChild<QWidget*>(news));
+            board.setFocus(); // elsewhere, as when the next news came
+        }
+    }
+
     // A label of any later window (the information dialog's, say) is read too.
     void anyLabelControlIsRead() {
         QWidget window(nullptr, Qt::Dialog);
