@@ -287,6 +287,8 @@ private slots:
     }
     void newsTakesTheFocus() {
         QFETCH(QString, news);
+        if (news.startsWith(QLatin1String("Lbl"))) // an empty label has nothing to say
+            model().setText(news, QStringLiteral("كل ما له كتلة و يشغل حيز من الفراغ"));
         BoardWindow& board = f->windows.board();
         board.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&board));
