@@ -10,7 +10,7 @@ packages=(
     pulseaudio pulseaudio-utils sox libpulse-dev
     libbenchmark-dev
     dpkg-dev file desktop-file-utils appstream lintian
-    at-spi2-core python3-pyatspi dbus-daemon
+    at-spi2-core python3-pyatspi dbus-daemon orca
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -47,6 +47,7 @@ Options parseOptions(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Zenvara, a science quiz game."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption bank(QString::fromLatin1(BankName),
                                   QStringLiteral("Play the questions of a bank file (.xlsx, .ods or CSV)."),
                                   QStringLiteral("FILE"));
@@ -106,6 +107,18 @@ bool asksToCheckBank(int argc, char* argv[]) {
 
 bool asksForReport(int argc, char* argv[]) {
     return hasOption(argc, argv, ReportName);
+}
+
+bool asksForHelpOrVersion(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--")
+            return false;
+        for (const char* option : {"-h", "-?", "--help", "--help-all", "-v", "--version"})
+            if (argument == option)
+                return true;
+    }
+    return false;
 }
 
 } // namespace zenvara

@@ -26,8 +26,8 @@ struct Options {
 };
 
 // Reads the command line, the arguments the application left in `argv`.
-// --help prints the usage and an unknown option prints an error; both end
-// the process.
+// --help and --version print the usage or the version and an unknown option
+// prints an error; all three end the process.
 Options parseOptions(int argc, char* argv[]);
 
 // Whether the command line asks to check a bank. Known before the
@@ -36,5 +36,9 @@ bool asksToCheckBank(int argc, char* argv[]);
 
 // Whether the command line asks for the teacher's report.
 bool asksForReport(int argc, char* argv[]);
+
+// Whether the command line asks for the usage or the version, which are
+// printed without a display.
+bool asksForHelpOrVersion(int argc, char* argv[]);
 
 } // namespace zenvara

@@ -25,13 +25,16 @@
 
 int main(int argc, char* argv[]) {
     zenvara::shareOneMemoryArena();
-    // Checking a bank shows no window, so it runs without a display too.
-    if (zenvara::asksToCheckBank(argc, argv) || zenvara::asksForReport(argc, argv))
+    // Checking a bank, the report and the usage show no window, so they run
+    // without a display too.
+    if (zenvara::asksToCheckBank(argc, argv) || zenvara::asksForReport(argc, argv) ||
+        zenvara::asksForHelpOrVersion(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     zenvara::chooseWindowPixelTransfer();
     QApplication app(argc, argv);
     zenvara::traceStartupIfAsked();
     QApplication::setApplicationName(QStringLiteral("Zenvara"));
+    QApplication::setApplicationVersion(QStringLiteral(ZENVARA_VERSION));
     // The application has taken its own options out of argv.
     const zenvara::Options options = zenvara::parseOptions(argc, argv);
     if (!options.checkBank.isEmpty()) {

@@ -28,7 +28,8 @@ public:
     void mouseMove(const QString& control);
     // A key that stands for a click on a control. On an answer it first
     // lights the answer as the pointer moving onto it would, but only when
-    // the click may act, so a refused key changes nothing.
+    // the click may act, so a refused key changes nothing; an answer declined
+    // at the final-answer prompt loses its light again.
     void keyClick(const QString& control);
     // A window asks to close through the window manager.
     void closeRequested(const QString& form);

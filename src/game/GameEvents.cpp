@@ -94,6 +94,12 @@ void Game::keyClick(const QString& control) {
         if (!answerTakesClick(answer))
             return;
         answerHover(answer);
+        click(control);
+        // Declined at the final-answer prompt: the highlight goes, as it goes
+        // when the pointer leaves the answer.
+        if (unwind_ == Unwind::None && s_.ChosenAnswer == 0 && s_.HoverLock != 1)
+            clearAnswerHighlight(true, true);
+        return;
     }
     click(control);
 }

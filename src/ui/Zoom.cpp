@@ -1,5 +1,6 @@
 #include "ui/Zoom.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zenvara {
@@ -21,11 +22,23 @@ std::optional<double> Zoom::parse(const QString& text) {
 bool Zoom::set(double factor) {
     if (!(factor >= Smallest && factor <= Largest))
         return false;
+    if (factor > room_) {
+        factor = room_;
+        emit limitedByScreen();
+    }
     if (factor != factor_) {
         factor_ = factor;
         emit changed();
     }
     return true;
+}
+
+void Zoom::setRoom(double largest) {
+    room_ = std::clamp(largest, Smallest, Largest);
+    if (factor_ > room_) {
+        emit limitedByScreen();
+        set(room_);
+    }
 }
 
 // A factor between steps (from the command line) goes to the next step.

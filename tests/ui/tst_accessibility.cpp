@@ -6,6 +6,7 @@
 #include "WindowsFixture.h"
 #include "ui/controls/LabelControl.h"
 #include "ui/windows/BoardWindow.h"
+#include "ui/windows/InfoDialogWindow.h"
 #include "ui/windows/MessageDialogWindow.h"
 
 #include <QAccessible>
@@ -218,6 +219,85 @@ private slots:
         actions->doAction(QAccessibleActionInterface::pressAction());
         QCoreApplication::processEvents();
         QCOMPARE(s.ChosenAnswer, qint16(chosen));
+    }
+
+    // After the fifty-fifty an answer's text is hidden: its panel is no
+    // longer offered and no longer says the text.
+    void removedAnswerIsUnavailable() {
+        model().setText(QStringLiteral("Lblb"), QStringLiteral("الجرام"));
+        model().setVisible(QStringLiteral("Lblb"), false);
+        QAccessibleInterface* panel = control(QStringLiteral("Imaansb"));
+        QVERIFY(panel->state().disabled);
+        QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("الإجابة ب"));
+        model().setVisible(QStringLiteral("Lblb"), true);
+        QVERIFY(!panel->state().disabled);
+        QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("الإجابة ب: الجرام"));
+    }
+
+    // The game's dialogs are dialogs to a screen reader, named by their
+    // title, with the message among their children; the information dialog's
+    // buttons say their captions without the marks that keep their arrows'
+    // reading order.
+    void dialogsAreDialogs() {
+        f->showMessage(true, QStringLiteral("هل تبدأ من جديد ؟"));
+        QAccessibleInterface* dialog = face(&f->windows.messageDialog());
+        QCOMPARE(dialog->role(), QAccessible::Dialog);
+        QCOMPARE(dialog->text(QAccessible::Name), f->windows.messageDialog().windowTitle().trimmed());
+        QStringList texts;
+        for (int i = 0; i < dialog->childCount(); ++i)
+            texts.append(dialog->child(i)->text(QAccessible::Name));
+        QVERIFY2(texts.contains(QStringLiteral("هل تبدأ من جديد ؟")), qPrintable(texts.join(u'|')));
+
+        QWidget& help = f->windows.infoDialog();
+        QCOMPARE(face(&help)->role(), QAccessible::Dialog);
+        for (const char* name : {"CmdNext", "CmdPre"}) {
+            const QString said =
+                face(help.findChild<QWidget*>(QString::fromLatin1(name)))->text(QAccessible::Name);
+            QVERIFY(!said.isEmpty());
+            QVERIFY2(!said.contains(u'\u2066') && !said.contains(u'\u2069') && !said.contains(u'&'),
+                     qPrintable(said));
+        }
+    }
+
+    // The question tells its answers with their keys; the poll's chart tells
+    // the audience's shares.
+    void questionAndPollTellTheirAnswers() {
+        const QStringList answers{"الكتلة", "المادة", "الحجم", "الكثافة"};
+        for (int i = 0; i < 4; ++i) {
+            model().setText(QStringLiteral("Lbl") + QChar(u'a' + i), answers[i]);
+            model().setText(BoardModel::indexed(QStringLiteral("Lblg"), i),
+                            QStringLiteral("%1%").arg(10 * (i + 1)));
+        }
+        model().setVisible(QStringLiteral("Lblc"), false); // taken away by the fifty-fifty
+        QCOMPARE(control(QStringLiteral("LblQuestion"))->text(QAccessible::Description),
+                 QStringLiteral("السؤال، 1 أ: الكتلة، 2 ب: المادة، 4 د: الكثافة"));
+        for (int i = 0; i < 4; ++i)
+            model().setVisible(BoardModel::indexed(QStringLiteral("Lblg"), i), true);
+        QCOMPARE(control(QStringLiteral("Imagraph"))->text(QAccessible::Description),
+                 QStringLiteral("أ: 10%، ب: 20%، ج: 30%، د: 40%"));
+    }
+
+    // What brings news takes the focus when it appears, so that a screen
+    // reader speaks it; shown again, it takes the focus again.
+    void newsTakesTheFocus_data() {
+        QTest::addColumn<QString>("news");
+        for (const char* news :
+             {"LblQuestion", "Imafa", "Imacorrect", "Imaincorrect", "Lblpafin", "Imagraph"})
+            QTest::newRow(news) << QString::fromLatin1(news);
+    }
+    void newsTakesTheFocus() {
+        QFETCH(QString, news);
+        if (news.startsWith(QLatin1String("Lbl"))) // an empty label has nothing to say
+            model().setText(news, QStringLiteral("كل ما له كتلة و يشغل حيز من الفراغ"));
+        BoardWindow& board = f->windows.board();
+        board.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&board));
+        for (int shown = 0; shown < 2; ++shown) {
+            model().setVisible(news, false);
+            model().setVisible(news, true);
+            QTRY_COMPARE(QApplication::focusWidget(), board.findChild<QWidget*>(news));
+            board.setFocus(); // elsewhere, as when the next news came
+        }
     }
 
     // A label of any later window (the information dialog's, say) is read too.

@@ -4,8 +4,10 @@
 // where there is a No; and one whole game played with keys alone.
 
 #include "WindowsFixture.h"
+#include "platform/QtPlatform.h"
 #include "support/TestPlatform.h"
 #include "ui/Program.h"
+#include "ui/Zoom.h"
 #include "ui/windows/BoardWindow.h"
 #include "ui/windows/MessageDialogWindow.h"
 
@@ -122,13 +124,16 @@ private slots:
     void finalAnswerByKeys_data() {
         QTest::addColumn<Qt::Key>("confirm");
         QTest::addColumn<int>("chosen");
-        QTest::newRow("Enter confirms") << Qt::Key_Return << 3;
-        QTest::newRow("keypad Enter confirms") << Qt::Key_Enter << 3;
-        QTest::newRow("Escape withdraws") << Qt::Key_Escape << 0;
+        QTest::addColumn<bool>("litAfter");
+        QTest::newRow("Enter confirms") << Qt::Key_Return << 3 << true;
+        QTest::newRow("keypad Enter confirms") << Qt::Key_Enter << 3 << true;
+        // A mouse player's pointer leaves the declined answer; a key player's highlight goes with the prompt.
+        QTest::newRow("Escape withdraws") << Qt::Key_Escape << 0 << false;
     }
     void finalAnswerByKeys() {
         QFETCH(Qt::Key, confirm);
         QFETCH(int, chosen);
+        QFETCH(bool, litAfter);
         openQuestion();
         state().ConfirmOn = 1;
         bool litDuringPrompt = false;
@@ -147,6 +152,7 @@ private slots:
         QVERIFY(promptSeen);
         QVERIFY(litDuringPrompt);
         QCOMPARE(state().ChosenAnswer, qint16(chosen));
+        QCOMPARE(model()[QStringLiteral("Imaansc")].picture == QStringLiteral("Imaanscs"), litAfter);
         QVERIFY(!model()[QStringLiteral("Imayes")].visible);
         QCOMPARE(state().AnswerLocked, qint16(0));
     }
@@ -234,6 +240,38 @@ private slots:
         model().setVisible(QStringLiteral("FrmMsgbox"), false);
         showMessage(question);
         QCOMPARE(dialog().focusWidget(), button(focused));
+    }
+
+    // The focused button wears a yellow band edged in black, 2 pixels at zoom
+    // 1 and growing with the zoom; the unfocused one wears none.
+    void focusRingIsWideAndGrowsWithTheZoom_data() {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<int>("edge");
+        QTest::addColumn<int>("band");
+        QTest::newRow("1") << 1.0 << 1 << 2;
+        QTest::newRow("2") << 2.0 << 2 << 4;
+        QTest::newRow("3") << 3.0 << 3 << 6;
+    }
+    void focusRingIsWideAndGrowsWithTheZoom() {
+        QFETCH(double, zoom);
+        QFETCH(int, edge);
+        QFETCH(int, band);
+        f->windows.zoom().set(zoom);
+        showMessage(true);
+        QCOMPARE(dialog().focusWidget(), button("CmdYes"));
+        const auto ringAt = [](QPushButton* focusable) {
+            const QImage image = focusable->grab().toImage();
+            QList<QRgb> across;
+            for (int x = 0; x < image.width() / 2; ++x)
+                across.append(image.pixel(x, image.height() / 2) & RGB_MASK);
+            return across;
+        };
+        const QList<QRgb> yes = ringAt(button("CmdYes"));
+        const QRgb black = 0, yellow = qRgb(0xff, 0xe0, 0x00) & RGB_MASK;
+        QCOMPARE(yes.mid(0, edge), QList<QRgb>(edge, black));
+        QCOMPARE(yes.mid(edge, band), QList<QRgb>(band, yellow));
+        QCOMPARE(yes.mid(edge + band, edge), QList<QRgb>(edge, black));
+        QVERIFY(!ringAt(button("CmdNo")).contains(yellow));
     }
 
     // Each row opens the dialog, presses keys on it and looks at the answer.

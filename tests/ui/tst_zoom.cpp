@@ -13,6 +13,7 @@
 #include "ui/windows/MessageDialogWindow.h"
 
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
 
@@ -74,6 +75,26 @@ private slots:
         QVERIFY(z.set(from));
         in ? z.stepIn() : z.stepOut();
         QCOMPARE(z.factor(), to);
+    }
+
+    // The screen's room cuts a larger factor, now and later, and says so.
+    void roomLimitsTheFactor() {
+        Zoom z;
+        QSignalSpy limited(&z, &Zoom::limitedByScreen);
+        QVERIFY(z.set(2.5));
+        z.setRoom(1.6);
+        QCOMPARE(z.factor(), 1.6);
+        QCOMPARE(limited.count(), 1);
+        QVERIFY(z.set(3));
+        QCOMPARE(z.factor(), 1.6);
+        z.stepIn();
+        QCOMPARE(z.factor(), 1.6);
+        QCOMPARE(limited.count(), 3);
+        z.stepOut();
+        QCOMPARE(z.factor(), 1.5);
+        z.setRoom(0.5); // not even the design's size fits: it stays
+        QCOMPARE(z.room(), Zoom::Smallest);
+        QCOMPARE(z.factor(), Zoom::Smallest);
     }
 
     void refusesFactorsOutsideItsRange() {

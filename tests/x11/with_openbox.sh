@@ -3,6 +3,7 @@
 # xcb platform, so that it sees what the X server and the window manager make
 # of the game's windows. Fails when Xvfb or openbox is missing.
 # Usage: with_openbox.sh PROGRAM [ARGUMENTS...]
+# ZENVARA_TEST_SCREEN sets the screen (default 1280x1024x24).
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
 for tool in xvfb-run openbox xprop; do
@@ -14,7 +15,7 @@ done
 export here
 # Leaks of the system libraries the xcb platform loads are not ours to mend.
 export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+exec xvfb-run -a -s "-screen 0 ${ZENVARA_TEST_SCREEN:-1280x1024x24}" bash -c '
     set -euo pipefail
     wm=$(bash "$here/../start_openbox.sh")
     status=0

@@ -1,6 +1,7 @@
 #include "ui/access/ControlAccessible.h"
 
 #include "ui/access/ControlSpeech.h"
+#include "ui/access/DialogAccessible.h"
 #include "ui/controls/LabelControl.h"
 #include "ui/controls/PictureControl.h"
 #include "ui/controls/PollChart.h"
@@ -15,6 +16,8 @@ namespace {
 QAccessibleInterface* controlFactory(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType())
         return nullptr;
+    if (DialogAccessible::serves(*object))
+        return new DialogAccessible(static_cast<QWidget*>(object));
     if (className == QLatin1String(LabelControl::staticMetaObject.className()) ||
         className == QLatin1String(PictureControl::staticMetaObject.className()) ||
         className == QLatin1String(PollChart::staticMetaObject.className()))

@@ -19,7 +19,9 @@ public:
     QStringList keyBindingsForAction(const QString& action) const override;
 };
 
-// Registers the game's painted controls with Qt's accessibility; once is enough.
+// Registers the game's painted controls and its own dialogs with Qt's
+// accessibility; once is enough, before the first window is made: an
+// interface made earlier stays the one a screen reader sees.
 void installControlAccessibility();
 
 } // namespace zenvara

@@ -49,7 +49,10 @@ ControlSpeech answerPanel(const QWidget& panel, int answer) {
     const QLabel* label =
         board ? board->findChild<const QLabel*>(QStringLiteral("Lbl") + QChar(u'a' + answer - 1)) : nullptr;
     ControlSpeech speech = said(QAccessible::Button, QStringLiteral("الإجابة ") + letter);
-    if (label && !label->text().isEmpty())
+    // An answer whose text is gone (taken away by the fifty-fifty) is no
+    // longer offered.
+    speech.unavailable = !label || !label->isVisibleTo(board);
+    if (!speech.unavailable && !label->text().isEmpty())
         speech.name += QStringLiteral(": ") + label->text();
     // The panel's variants are its own name and one letter: s lit, g and b correct.
     const QString variant = pictureOf(panel).mid(panel.objectName().size());
@@ -89,6 +92,35 @@ ControlSpeech button(const QString& name, const QString& description, const QStr
     return speech;
 }
 
+// The texts of the four answers shown beside the question, with their keys.
+QString answerTexts(const QWidget& board, int answer) {
+    const auto* label = board.findChild<const QLabel*>(QStringLiteral("Lbl") + QChar(u'a' + answer - 1));
+    if (!label || !label->isVisibleTo(&board) || label->text().isEmpty())
+        return {};
+    return QString::number(answer) + u' ' + art::answerLetter(answer) + QStringLiteral(": ") + label->text();
+}
+
+// The audience's share of each answer, as the chart's labels show it.
+QString pollShares(const QWidget& board, int answer) {
+    const auto* label = board.findChild<const QLabel*>(QStringLiteral("Lblg(%1)").arg(answer - 1));
+    if (!label || !label->isVisibleTo(&board) || label->text().isEmpty())
+        return {};
+    return art::answerLetter(answer) + QStringLiteral(": ") + label->text();
+}
+
+// `first` followed by what `each` says of the four answers, where it says
+// anything, read from the control's board.
+QString withEach(const QWidget& control, const QString& first, QString (*each)(const QWidget&, int)) {
+    QStringList parts;
+    if (!first.isEmpty())
+        parts.append(first);
+    if (const QWidget* board = control.parentWidget())
+        for (int answer = 1; answer <= 4; ++answer)
+            if (const QString part = each(*board, answer); !part.isEmpty())
+                parts.append(part);
+    return parts.join(QStringLiteral("، "));
+}
+
 } // namespace
 
 ControlSpeech speechOf(const QWidget& control) {
@@ -104,7 +136,7 @@ ControlSpeech speechOf(const QWidget& control) {
         return said(QAccessible::StaticText, text,
                     QStringLiteral("نسبة الجمهور للإجابة ") + art::answerLetter(column + 1));
     if (name == QLatin1String("LblQuestion"))
-        return said(QAccessible::StaticText, text, QStringLiteral("السؤال"));
+        return said(QAccessible::StaticText, text, withEach(control, QStringLiteral("السؤال"), answerTexts));
     if (name == QLatin1String("Ima5050"))
         return lifeline(control, QStringLiteral("حذف إجابتين"), QStringLiteral("F2"));
     if (name == QLatin1String("Imapaf"))
@@ -128,7 +160,8 @@ ControlSpeech speechOf(const QWidget& control) {
     if (name == QLatin1String("Imapafper"))
         return said(QAccessible::Graphic, QStringLiteral("صورة الصديق"));
     if (name == QLatin1String("Imagraph"))
-        return said(QAccessible::Chart, QStringLiteral("رأي الجمهور"));
+        return said(QAccessible::Chart, QStringLiteral("رأي الجمهور"),
+                    withEach(control, QString(), pollShares));
     if (name == QLatin1String("Imatype"))
         return said(QAccessible::Graphic, pictureOf(control) == QLatin1String("Imai")
                                               ? QStringLiteral("معلومة")

@@ -13,7 +13,7 @@ struct ControlSpeech {
     QAccessible::Role role = QAccessible::StaticText;
     QString name;
     QString description;
-    bool unavailable = false; // shown, but spent: a used lifeline
+    bool unavailable = false; // shown, but spent: a used lifeline, a removed answer
     bool selected = false;    // the answer taken, the ladder's lit step
     QString key;              // the key that acts as a click on it
 };

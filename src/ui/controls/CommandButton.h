@@ -14,8 +14,10 @@ class Zoom;
 
 // A dialog's command button: the model's place, caption (an ampersand marks
 // its access key) and colours in the board's font; a click is a click on that
-// control for the game. It grows with the zoom factor. A caption set left to right keeps that reading order
-// in a right-to-left window, so an arrow in it points the way it is written.
+// control for the game. It grows with the zoom factor, and wears the focus
+// ring (FocusRing.h) while it has the focus. A caption set left to right
+// keeps that reading order in a right-to-left window, so an arrow in it
+// points the way it is written.
 QPushButton* makeCommandButton(const QString& name, double fontPoints, ModelBinding& binding, Game& game,
                                const Zoom& zoom, QWidget* parent,
                                Qt::LayoutDirection captionDirection = Qt::LayoutDirectionAuto);

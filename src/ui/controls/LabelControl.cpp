@@ -29,7 +29,10 @@ void LabelControl::apply(const ControlView& view, double zoom) {
     zoom_ = zoom;
     if (style_.framed && lineWidth() != qRound(zoom))
         setLineWidth(qRound(zoom));
-    setText(view.text);
+    if (view.text != text()) {
+        setText(view.text);
+        emit textReplaced();
+    }
     const double points = view.fontSize > 0 ? view.fontSize : defaultPoints_;
     if (points != points_) {
         points_ = points;

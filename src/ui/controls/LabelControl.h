@@ -59,6 +59,10 @@ public:
     // The colour the text is painted in.
     QColor textColour() const { return textColour_; }
 
+signals:
+    // The model gave the label another text.
+    void textReplaced();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

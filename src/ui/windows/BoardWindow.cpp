@@ -5,6 +5,7 @@
 #include "ui/BoardKeys.h"
 #include "ui/ModelBinding.h"
 #include "ui/Zoom.h"
+#include "ui/access/SpokenFocus.h"
 #include "ui/controls/ControlInput.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/KeptLabels.h"
@@ -15,6 +16,7 @@
 #include "ui/windows/BoardMenus.h"
 #include "ui/windows/WindowFrame.h"
 #include "ui/windows/WindowPlacement.h"
+#include "ui/windows/ZoomedMenuStyle.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,6 +24,10 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <QToolTip>
+#include <cmath>
 
 namespace zenvara {
 
@@ -31,6 +37,15 @@ const QString Board = QStringLiteral("FrmBoard2");
 
 // The board's default font size, in Windows points.
 constexpr double BoardFontPoints = 8.25;
+
+// The notice that the zoom stopped at the screen's room: shown this long,
+// this long after the board appears.
+constexpr int RoomNoticeMs = 5000;
+constexpr int RoomNoticeDelayMs = 500;
+
+// The frame the window manager adds, until it has told: a title bar and a
+// border of the common sizes.
+constexpr QSize UntoldFrame(16, 48);
 
 // In a right-to-left widget a plain AlignRight would put the text on the left.
 constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignAbsolute;
@@ -48,7 +63,7 @@ const LabelStyle Speech{.opaque = true, .wordWrap = true, .alignment = Right | Q
 
 } // namespace
 
-BoardWindow::BoardWindow(const BoardModel& model, Game& game, const PictureStore& pictures, const Zoom& zoom)
+BoardWindow::BoardWindow(const BoardModel& model, Game& game, const PictureStore& pictures, Zoom& zoom)
     : model_(model), game_(game), pictures_(pictures), zoom_(zoom), binding_(new ModelBinding(model, this)),
       input_(new ControlInput(game, this)), board_(new PictureControl(pictures, this)) {
     setObjectName(Board);
@@ -67,7 +82,9 @@ BoardWindow::BoardWindow(const BoardModel& model, Game& game, const PictureStore
     setCentralWidget(board_);
     input_->watch(board_, Board);
     buildBoardMenus(*menuBar(), *binding_, game);
+    menuBar()->installEventFilter(this);
     addControls();
+    new SpokenFocus(*board_);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
@@ -78,6 +95,8 @@ BoardWindow::BoardWindow(const BoardModel& model, Game& game, const PictureStore
         setVisible(view.visible);
     });
     connect(&zoom, &Zoom::changed, this, &BoardWindow::applyZoom);
+    connect(&zoom, &Zoom::limitedByScreen, this, &BoardWindow::tellOfTheRoom);
+    menuBar()->setStyle(zoomedMenuStyle());
     prepareOpeningPictures();
 }
 
@@ -91,9 +110,55 @@ void BoardWindow::applyZoom() {
     menuBar()->setFont(menuFont);
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         menu->setFont(menuFont);
+    menuBar()->setProperty(Zoom::Property, factor);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+        menu->setProperty(Zoom::Property, factor);
+        menu->setStyle(zoomedMenuStyle());
+    }
     binding_->refresh();
     adjustSize();
     centreOnScreen(*this);
+    fitToScreen();
+}
+
+// The zoom stops where the board's frame would outgrow the screen's free
+// area. The board's size grows in step with the factor, so its size at
+// factor 1 gives the room. The offscreen platform's screen is no screen a
+// player sees: there the board is drawn at any factor.
+void BoardWindow::fitToScreen() {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    const QRect free = screen()->availableGeometry();
+    QSize frame = frameGeometry().size() - size();
+    if (frame.isNull())
+        frame = UntoldFrame;
+    const double factor = zoom_.factor();
+    const double room = std::min((free.width() - frame.width()) * factor / width(),
+                                 (free.height() - frame.height()) * factor / height());
+    zoom_.setRoom(std::floor(room * 100) / 100);
+}
+
+bool BoardWindow::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // The window manager's frame is known once the window is shown and framed.
+    if (event->type() == QEvent::Show || event->type() == QEvent::Move)
+        fitToScreen();
+    if (event->type() == QEvent::Show && roomNoticeDue_)
+        QTimer::singleShot(RoomNoticeDelayMs, this, &BoardWindow::tellOfTheRoom);
+    return handled;
+}
+
+// Once a run, in the game's words, where the player looks: over the board.
+void BoardWindow::tellOfTheRoom() {
+    if (roomNoticeGiven_)
+        return;
+    roomNoticeDue_ = true;
+    if (!isVisible())
+        return;
+    roomNoticeDue_ = false;
+    roomNoticeGiven_ = true;
+    QToolTip::showText(mapToGlobal(rect().center()), QStringLiteral("هذا أكبر حجم تتسع له الشاشة"), this, {},
+                       RoomNoticeMs);
 }
 
 // The pictures the board opens with are painted while the program starts,
@@ -126,6 +191,17 @@ void BoardWindow::keyPressEvent(QKeyEvent* event) {
     if (event->isAutoRepeat() || !target || !target->isVisible() || !target->isEnabled())
         return;
     game_.keyClick(control);
+}
+
+// The menu bar keeps the keyboard focus after F10 or Escape in a menu, and
+// takes Escape itself even once no item is lit. A key it gets while no item
+// is lit belongs to the board again: the focus goes back and the key acts.
+bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != menuBar() || event->type() != QEvent::KeyPress || menuBar()->activeAction())
+        return QMainWindow::eventFilter(watched, event);
+    menuBar()->clearFocus();
+    keyPressEvent(static_cast<QKeyEvent*>(event));
+    return true;
 }
 
 // The controls from the bottom of the pile to the top: the friend's picture

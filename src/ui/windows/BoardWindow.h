@@ -19,18 +19,23 @@ struct LabelStyle;
 // follows the model control by control and forwards the player's clicks,
 // pointer moves, menu commands and close requests to the game; a key of the
 // board is forwarded as the click it stands for (BoardKeys.h), and F10
-// opens the menus. The whole board is drawn at the zoom factor.
+// opens the menus. The whole board is drawn at the zoom factor, as large as
+// the screen has room for.
 class BoardWindow : public QMainWindow {
     Q_OBJECT
 public:
-    BoardWindow(const BoardModel& model, Game& game, const PictureStore& pictures, const Zoom& zoom);
+    BoardWindow(const BoardModel& model, Game& game, const PictureStore& pictures, Zoom& zoom);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool event(QEvent* event) override;
     void applyZoom();
+    void fitToScreen();
+    void tellOfTheRoom();
     void addControls();
     void addPicture(const QString& name);
     LabelControl* addLabel(const QString& name, const LabelStyle& style);
@@ -40,7 +45,9 @@ private:
     const BoardModel& model_;
     Game& game_;
     const PictureStore& pictures_;
-    const Zoom& zoom_;
+    Zoom& zoom_;
+    bool roomNoticeDue_ = false;
+    bool roomNoticeGiven_ = false;
     ModelBinding* binding_;
     ControlInput* input_;
     PictureControl* board_;

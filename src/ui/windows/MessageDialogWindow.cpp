@@ -95,6 +95,7 @@ void MessageDialogWindow::place() {
     const QPointF place =
         messageDialogPlace(frameInTwips(board_), frameTwips, state_.Level, backdrop_.scale());
     move(qRound(place.x() / TwipsPerPixel), qRound(place.y() / TwipsPerPixel));
+    keepOnScreen(*this, board_);
 }
 
 // Closed by the window system, not by a button: the game decides.

@@ -4,6 +4,7 @@
 
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace zenvara {
 
@@ -11,6 +12,17 @@ void centreOnScreen(QWidget& window) {
     QRect frame = window.frameGeometry();
     frame.moveCenter(window.screen()->availableGeometry().center());
     window.move(frame.topLeft());
+}
+
+void keepOnScreen(QWidget& window, const QWidget& standIn) {
+    const QRect free = window.screen()->availableGeometry();
+    const QSize frameSize = window.size() + frameExtra(window, standIn);
+    const QPoint frameTopLeft = window.frameGeometry().topLeft();
+    const int left = std::clamp(frameTopLeft.x(), free.left(),
+                                std::max(free.left(), free.right() + 1 - frameSize.width()));
+    const int top = std::clamp(frameTopLeft.y(), free.top(),
+                               std::max(free.top(), free.bottom() + 1 - frameSize.height()));
+    window.move(left, top);
 }
 
 QSize frameExtra(const QWidget& window, const QWidget& standIn) {

@@ -7,6 +7,7 @@ namespace zenvara {
 class BackdropWindow;
 class BoardModel;
 class BoardWindow;
+class DialogActivation;
 class DialogKeys;
 class Game;
 class InfoDialogWindow;
@@ -20,9 +21,9 @@ struct GameState;
 // The game's windows, made together and kept for the program's life: the
 // board, the backdrop and the two dialogs over the board. Each one follows
 // the model from the start, so they appear when the game shows them. They
-// share one zoom factor and the keys of the dialogs and of the zoom, and
-// their painted controls speak to screen readers. The reflection below the
-// board runs once it is started.
+// share one zoom factor and the keys of the dialogs and of the zoom, every
+// dialog opens active, and their painted controls speak to screen readers.
+// The reflection below the board runs once it is started.
 class GameWindows {
 public:
     GameWindows(const BoardModel& model, Game& game, const GameState& state, const PictureStore& pictures);
@@ -38,6 +39,7 @@ public:
 private:
     std::unique_ptr<Zoom> zoom_;
     std::unique_ptr<DialogKeys> dialogKeys_;
+    std::unique_ptr<DialogActivation> dialogActivation_;
     std::unique_ptr<ZoomKeys> zoomKeys_;
     std::unique_ptr<BackdropWindow> backdrop_;
     std::unique_ptr<BoardWindow> board_;

@@ -1,0 +1,24 @@
+#include "ui/access/DialogAccessible.h"
+
+#include <QDialog>
+#include <QWidget>
+
+namespace zenvara {
+
+DialogAccessible::DialogAccessible(QWidget* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {}
+
+// The title is padded with spaces for the right-to-left title bar.
+QString DialogAccessible::text(QAccessible::Text kind) const {
+    if (kind == QAccessible::Name)
+        return widget()->windowTitle().trimmed();
+    return QAccessibleWidget::text(kind);
+}
+
+bool DialogAccessible::serves(const QObject& object) {
+    if (!object.isWidgetType() || qobject_cast<const QDialog*>(&object))
+        return false;
+    const auto& widget = static_cast<const QWidget&>(object);
+    return widget.isWindow() && widget.windowType() == Qt::Dialog;
+}
+
+} // namespace zenvara

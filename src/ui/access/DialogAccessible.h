@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace zenvara {
+
+// The accessible face of the game's own dialog windows (windows of the
+// dialog type that are not QDialogs): the dialog role, which makes a screen
+// reader read the dialog's texts when it opens, under the window's title.
+class DialogAccessible : public QAccessibleWidget {
+public:
+    explicit DialogAccessible(QWidget* dialog);
+
+    QString text(QAccessible::Text kind) const override;
+
+    // Whether the widget is one of those dialogs.
+    static bool serves(const QObject& object);
+};
+
+} // namespace zenvara
