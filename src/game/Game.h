@@ -52,8 +52,15 @@ private:
 
     // Waits (GameLoop.cpp). Each returns false when the game is being left.
     bool waitFor(const std::function<bool()>& done);
-    bool pause(const QString& timer, int ms);
-    void timerTick(const QString& timer);
+    // The two timers that pause the game, each with the flag its tick sets.
+    struct PauseTimer {
+        Timer timer;
+        qint16 GameState::*done;
+    };
+    static constexpr PauseTimer Tmr001{Timer::Tmr001, &GameState::Tmr001Done};
+    static constexpr PauseTimer Tmr002{Timer::Tmr002, &GameState::Tmr002Done};
+    bool pause(const PauseTimer& timer, int ms);
+    void timerTick(Timer timer);
 
     // Game loop (GameLoop.cpp).
     void New_Game();

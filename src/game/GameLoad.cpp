@@ -26,7 +26,7 @@ int half(int twips) {
 
 Game::Game(GameState& state, BoardModel& board, Platform& platform, QuestionSource questions)
     : s_(state), board_(board), platform_(platform), questions_(std::move(questions)) {
-    platform_.setTimerHandler([this](const QString& timer) { timerTick(timer); });
+    platform_.setTimerHandler([this](Timer timer) { timerTick(timer); });
 }
 
 void Game::Load() {
@@ -63,9 +63,9 @@ void Game::Load() {
 
     board_.setVisible(QStringLiteral("FrmBoard2"), true);
     placeVerdictBanners();
-    platform_.startTimer(QStringLiteral("Timer5"), 1000);
-    platform_.startTimer(QStringLiteral("Timer6"), 1500);
-    platform_.startTimer(QStringLiteral("Timer7"), 1250);
+    platform_.startTimer(Timer::Timer5, 1000);
+    platform_.startTimer(Timer::Timer6, 1500);
+    platform_.startTimer(Timer::Timer7, 1250);
 
     if (!fillQuestionBank()) {
         unwind_ = Unwind::Exit;

@@ -7,10 +7,6 @@ namespace zenvara {
 
 namespace {
 
-const QString Tmr001 = QStringLiteral("Tmr001");
-const QString Tmr002 = QStringLiteral("Tmr002");
-const QString Tmr003 = QStringLiteral("Tmr003");
-
 // The flash count runs from 1; at 15 the flash has made its 14 changes.
 constexpr qint16 FlashEnd = 15;
 
@@ -21,38 +17,48 @@ bool Game::waitFor(const std::function<bool()>& done) {
     return unwind_ == Unwind::None;
 }
 
-bool Game::pause(const QString& timer, int ms) {
-    qint16& doneFlag = timer == Tmr001 ? s_.Tmr001Done : s_.Tmr002Done;
+bool Game::pause(const PauseTimer& timer, int ms) {
+    qint16& doneFlag = s_.*timer.done;
     doneFlag = 0;
-    platform_.startTimer(timer, ms);
+    platform_.startTimer(timer.timer, ms);
     return waitFor([&] { return doneFlag == 1; });
 }
 
-void Game::timerTick(const QString& timer) {
-    if (timer == Tmr001) {
+void Game::timerTick(Timer timer) {
+    switch (timer) {
+    case Timer::Tmr001:
         s_.Tmr001Done = 1;
         platform_.stopTimer(timer);
-    } else if (timer == Tmr002) {
+        return;
+    case Timer::Tmr002:
         s_.Tmr002Done = 1;
         platform_.stopTimer(timer);
-    } else if (timer == Tmr003) {
+        return;
+    case Timer::Tmr003:
         flashStep();
-    } else if (timer == QLatin1String("Timer1")) {
+        return;
+    case Timer::Timer1:
         // The second ring of the friend call.
         Play_Sound(110);
         platform_.stopTimer(timer);
-    } else if (timer == QLatin1String("Timer2")) {
-        platform_.stopTimer(QStringLiteral("Timer3"));
+        return;
+    case Timer::Timer2:
+        platform_.stopTimer(Timer::Timer3);
         Play_Sound(107);
-    } else if (timer == QLatin1String("Timer3")) {
-        platform_.stopTimer(QStringLiteral("Timer2"));
+        return;
+    case Timer::Timer3:
+        platform_.stopTimer(Timer::Timer2);
         Play_Sound(108);
-    } else if (timer == QLatin1String("Timer5")) {
+        return;
+    case Timer::Timer5:
         cycleCreditColours(Colour::White, Colour::Yellow, Colour::White, Colour::Yellow);
-    } else if (timer == QLatin1String("Timer6")) {
+        return;
+    case Timer::Timer6:
         cycleCreditColours(Colour::Yellow, Colour::White, Colour::Yellow, Colour::White);
-    } else if (timer == QLatin1String("Timer7")) {
+        return;
+    case Timer::Timer7:
         cycleCreditColours(Colour::Green, Colour::Green, Colour::Green, Colour::Green);
+        return;
     }
 }
 
@@ -69,7 +75,7 @@ void Game::cycleCreditColours(quint32 label1, quint32 label2, quint32 label3, qu
 void Game::New_Game() {
     while (unwind_ != Unwind::Exit) {
         unwind_ = Unwind::None;
-        for (const QString& timer : {Tmr001, Tmr002, Tmr003})
+        for (const Timer timer : {Timer::Tmr001, Timer::Tmr002, Timer::Tmr003})
             platform_.stopTimer(timer);
         playGame();
     }
@@ -195,11 +201,11 @@ bool Game::revealWrong() {
     if (!verdictSound(111, 1220))
         return false;
     // The flash: 14 ticks of Tmr003, dark on the odd ones, green on the even.
-    platform_.startTimer(Tmr003, 130);
+    platform_.startTimer(Timer::Tmr003, 130);
     s_.FlashCount = 1;
     s_.FlashOn = 0;
     const bool going = waitFor([&] { return s_.FlashCount >= FlashEnd; });
-    platform_.stopTimer(Tmr003);
+    platform_.stopTimer(Timer::Tmr003);
     if (!going)
         return false;
     markCorrectAnswer();
@@ -222,7 +228,7 @@ void Game::flashStep() {
     // The flash ends with its 14th tick, even when a modal dialog opened
     // meanwhile keeps the game loop from seeing the count until it closes.
     if (s_.FlashCount >= FlashEnd)
-        platform_.stopTimer(Tmr003);
+        platform_.stopTimer(Timer::Tmr003);
 }
 
 bool Game::announcePrize() {

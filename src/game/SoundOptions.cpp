@@ -39,8 +39,8 @@ void Game::giveTuneItemsBack(int remembered) {
 void Game::soundOffClick() {
     s_.SoundOn = 0;
     Play_Sound(112);
-    platform_.stopTimer(QStringLiteral("Timer2"));
-    platform_.stopTimer(QStringLiteral("Timer3"));
+    platform_.stopTimer(Timer::Timer2);
+    platform_.stopTimer(Timer::Timer3);
     board_.setEnabled(QStringLiteral("mson"), true);
     board_.setEnabled(QStringLiteral("msoff"), false);
 }
@@ -50,12 +50,12 @@ void Game::soundOnClick() {
     s_.SoundOn = 1;
     if (tune == 1) {
         Play_Sound(107);
-        platform_.stopTimer(QStringLiteral("Timer3"));
-        platform_.startTimer(QStringLiteral("Timer2"), 13000);
+        platform_.stopTimer(Timer::Timer3);
+        platform_.startTimer(Timer::Timer2, 13000);
     } else if (tune == 2) {
         Play_Sound(108);
-        platform_.stopTimer(QStringLiteral("Timer2"));
-        platform_.startTimer(QStringLiteral("Timer3"), 10000);
+        platform_.stopTimer(Timer::Timer2);
+        platform_.startTimer(Timer::Timer3, 10000);
     }
     board_.setEnabled(QStringLiteral("mson"), false);
     board_.setEnabled(QStringLiteral("msoff"), true);
@@ -68,9 +68,8 @@ void Game::tuneClick(int tune) {
     if (s_.SoundOn != 1)
         return;
     Play_Sound(tune == 1 ? 107 : 108);
-    platform_.stopTimer(tune == 1 ? QStringLiteral("Timer3") : QStringLiteral("Timer2"));
-    platform_.startTimer(tune == 1 ? QStringLiteral("Timer2") : QStringLiteral("Timer3"),
-                         tune == 1 ? 13000 : 10000);
+    platform_.stopTimer(tune == 1 ? Timer::Timer3 : Timer::Timer2);
+    platform_.startTimer(tune == 1 ? Timer::Timer2 : Timer::Timer3, tune == 1 ? 13000 : 10000);
 }
 
 } // namespace zenvara

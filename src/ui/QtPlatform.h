@@ -2,7 +2,7 @@
 
 #include "game/Platform.h"
 
-#include <QHash>
+#include <QMap>
 #include <QObject>
 #include <memory>
 
@@ -22,8 +22,8 @@ public:
 
     void waitUntil(const std::function<bool()>& done) override;
     void setTimerHandler(TimerHandler handler) override { timerHandler_ = std::move(handler); }
-    void startTimer(const QString& name, int intervalMs) override;
-    void stopTimer(const QString& name) override;
+    void startTimer(Timer name, int intervalMs) override;
+    void stopTimer(Timer name) override;
     void playSound(int number) override;
     void playSoundPath(const QString& name) override;
     int standardMessageBox(const QString& text, const QString& caption, int style) override;
@@ -46,12 +46,12 @@ public:
     void setReflectionStarter(ReflectionStarter start) { reflectionStarter_ = std::move(start); }
 
 private:
-    QTimer* timer(const QString& name);
+    QTimer* timer(Timer name);
 
     SoundPlayer& sound_;
     TimerHandler timerHandler_;
     ReflectionStarter reflectionStarter_;
-    QHash<QString, QTimer*> timers_;
+    QMap<Timer, QTimer*> timers_;
     double timeScale_ = 1.0;
     bool endsProcess_ = true;
     bool ended_ = false;

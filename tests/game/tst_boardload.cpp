@@ -86,9 +86,9 @@ void BoardLoadTest::laddersAndBannersStandInPlace() {
         QCOMPARE(f[QString::fromLatin1(banner)].left, 4642 - 1560);
         QCOMPARE(f[QString::fromLatin1(banner)].top, 3742 - 510 + 98);
     }
-    QCOMPARE(f.platform.timerInterval(QStringLiteral("Timer5")), 1000);
-    QCOMPARE(f.platform.timerInterval(QStringLiteral("Timer6")), 1500);
-    QCOMPARE(f.platform.timerInterval(QStringLiteral("Timer7")), 1250);
+    QCOMPARE(f.platform.timerInterval(Timer::Timer5), 1000);
+    QCOMPARE(f.platform.timerInterval(Timer::Timer6), 1500);
+    QCOMPARE(f.platform.timerInterval(Timer::Timer7), 1250);
 }
 
 void BoardLoadTest::badRecordEndsTheProgramBeforeAnyGame() {

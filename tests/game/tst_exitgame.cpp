@@ -46,7 +46,7 @@ void ExitGameTest::exitFromInsideAWait() {
             !exited && f.state.Level == 3 &&
             ((moment == QLatin1String("prompt") && f[QStringLiteral("Imayes")].visible) ||
              (moment == QLatin1String("announcement") && f[QStringLiteral("LblQuestion")].fontSize == 24) ||
-             (moment == QLatin1String("flash") && f.platform.timerRunning(QStringLiteral("Tmr003"))));
+             (moment == QLatin1String("flash") && f.platform.timerRunning(Timer::Tmr003)));
         const bool opening = !exited && moment == QLatin1String("opening") && f.state.Level == 0;
         if (now || opening) {
             exited = true;
@@ -119,7 +119,7 @@ void ExitGameTest::declinedExitDuringTheFlashLetsTheGameEnd() {
     f.platform.setTimeLimit(heldMs + 60000);
     qint64 openedAt = -1;
     f.platform.setPlayer([&] {
-        if (openedAt < 0 && f.platform.timerRunning(QStringLiteral("Tmr003"))) {
+        if (openedAt < 0 && f.platform.timerRunning(Timer::Tmr003)) {
             openedAt = f.platform.now();
             f.game->click(QStringLiteral("mexit"));
             return true;
@@ -132,7 +132,7 @@ void ExitGameTest::declinedExitDuringTheFlashLetsTheGameEnd() {
 
     QVERIFY(f.platform.ended());
     QCOMPARE(f.state.FlashCount, qint16(15));
-    QVERIFY(!f.platform.timerRunning(QStringLiteral("Tmr003")));
+    QVERIFY(!f.platform.timerRunning(Timer::Tmr003));
     QCOMPARE(player.dialogTexts,
              (QStringList{QStringLiteral("هل تريد فعلا الخروج من البرنامج ؟"), QStringLiteral(" لا شيء  "),
                           QStringLiteral(" هل تبدأ من جديد ؟ ")}));

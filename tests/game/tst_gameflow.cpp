@@ -230,7 +230,7 @@ void GameFlowTest::flashMakesFourteenChangesEndingGreen() {
     QStringList pictures;
     QString correctPanel;
     QObject::connect(&f.board, &BoardModel::changed, [&](const QString& control) {
-        if (f.platform.timerRunning(QStringLiteral("Tmr003")) && control == correctPanel)
+        if (f.platform.timerRunning(Timer::Tmr003) && control == correctPanel)
             pictures.append(f.board[control].picture);
     });
     f.platform.setPlayer([&] {

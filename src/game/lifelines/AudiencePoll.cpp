@@ -51,7 +51,7 @@ void Game::audiencePollClick() {
     // While the audience votes the chart stands empty.
     if (s_.SoundOn == 1) {
         Play_Sound(103);
-        if (!pause(QStringLiteral("Tmr001"), 5550))
+        if (!pause(Tmr001, 5550))
             return;
     }
     // Captions and bars come up at once, without growing.

@@ -40,7 +40,7 @@ void Game::fiftyFiftyClick() {
 
     if (s_.SoundOn == 1) {
         Play_Sound(101);
-        if (!pause(QStringLiteral("Tmr001"), 1400))
+        if (!pause(Tmr001, 1400))
             return;
         tuneCutByPathRequest();
     }

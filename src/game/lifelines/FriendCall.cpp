@@ -147,10 +147,10 @@ void Game::friendCallClick() {
     // The phone rings twice (Timer1 rings again) and the friend takes his time.
     if (s_.SoundOn == 1) {
         Play_Sound(110);
-        platform_.startTimer(QStringLiteral("Timer1"), 2000);
-        if (!pause(QStringLiteral("Tmr002"), 3000 + random_.below(2500)))
+        platform_.startTimer(Timer::Timer1, 2000);
+        if (!pause(Tmr002, 3000 + random_.below(2500)))
             return;
-        if (!pause(QStringLiteral("Tmr002"), 700))
+        if (!pause(Tmr002, 700))
             return;
         tuneCutByPathRequest();
     }

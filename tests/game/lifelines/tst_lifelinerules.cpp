@@ -116,7 +116,7 @@ void LifelineRulesTest::refusedClickChangesNothing() {
             QCOMPARE(boardChanges.count(), 0);
             QCOMPARE(lifelineState(s), before);
             QCOMPARE(f.platform.now(), clock);
-            QVERIFY(!f.platform.timerRunning(QStringLiteral("Timer1")));
+            QVERIFY(!f.platform.timerRunning(Timer::Timer1));
             // Only the poll asks for silence, whatever follows, when sound is off.
             const bool silenceRequested = icon == QLatin1String("Imaata") && !soundOn;
             QCOMPARE(f.platform.sounds.size(), silenceRequested ? 1 : 0);
