@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Control.h"
+
 #include <QMainWindow>
 
 namespace zenvara {
@@ -32,8 +34,8 @@ protected:
 private:
     void applyZoom();
     void addControls();
-    void addPicture(const QString& name);
-    LabelControl* addLabel(const QString& name, const LabelStyle& style);
+    void addPicture(Control name);
+    LabelControl* addLabel(Control name, const LabelStyle& style);
     void addPollChart();
     void prepareOpeningPictures();
 

@@ -31,15 +31,15 @@ class AccessibilityTest : public QObject {
         QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
         return found;
     }
-    QAccessibleInterface* control(const QString& name) {
-        QWidget* board = f->windows.board().findChild<QWidget*>(name);
-        return face(board ? board : f->windows.messageDialog().findChild<QWidget*>(name));
+    QAccessibleInterface* control(Control name) {
+        QWidget* board = f->windows.board().findChild<QWidget*>(controlName(name));
+        return face(board ? board : f->windows.messageDialog().findChild<QWidget*>(controlName(name)));
     }
 
 private slots:
     void init() {
         f = std::make_unique<test::WindowsFixture>();
-        model().setVisible(QStringLiteral("FrmBoard2"), true);
+        model().setVisible(Control::FrmBoard2, true);
         QVERIFY(QTest::qWaitForWindowExposed(&f->windows.board()));
     }
     void cleanup() { f.reset(); }
@@ -127,11 +127,13 @@ private slots:
         QFETCH(QString, what);
         QFETCH(QString, control);
         QFETCH(Spoken, spoken);
+        const std::optional<Control> changed = controlNamed(shows), asked = controlNamed(control);
+        QVERIFY2(changed && asked, qPrintable(shows + u' ' + control));
         if (shows.startsWith(QLatin1String("Lbl")))
-            model().setText(shows, what);
+            model().setText(*changed, what);
         else
-            model().setPicture(shows, what);
-        QAccessibleInterface* said = this->control(control);
+            model().setPicture(*changed, what);
+        QAccessibleInterface* said = this->control(*asked);
         QVERIFY(said);
         QCOMPARE(said->role(), spoken.role);
         QCOMPARE(said->text(QAccessible::Name), spoken.name);
@@ -167,8 +169,10 @@ private slots:
         QFETCH(bool, disabled);
         QFETCH(bool, selected);
         QFETCH(QString, key);
-        model().setPicture(control, picture);
-        QAccessibleInterface* said = this->control(control);
+        const std::optional<Control> asked = controlNamed(control);
+        QVERIFY2(asked, qPrintable(control));
+        model().setPicture(*asked, picture);
+        QAccessibleInterface* said = this->control(*asked);
         QVERIFY(said);
         QCOMPARE(bool(said->state().disabled), disabled);
         QCOMPARE(bool(said->state().selected), selected);
@@ -180,20 +184,20 @@ private slots:
     }
 
     void messageButtonsSayTheirCaptions() {
-        for (const char* name : {"CmdYes", "CmdNo", "CmdOK"}) {
-            QAccessibleInterface* said = control(QString::fromLatin1(name));
+        for (const Control name : {Control::CmdYes, Control::CmdNo, Control::CmdOK}) {
+            QAccessibleInterface* said = control(name);
             QVERIFY(said);
             QCOMPARE(said->role(), QAccessible::Button);
-            QCOMPARE(said->text(QAccessible::Name), model()[QString::fromLatin1(name)].text);
+            QCOMPARE(said->text(QAccessible::Name), model()[name].text);
         }
     }
 
     // The speech follows the board: a new answer text is said at once.
     void speechFollowsTheBoard() {
-        QAccessibleInterface* panel = control(QStringLiteral("Imaansa"));
-        model().setText(QStringLiteral("Lbla"), QStringLiteral("الجرام"));
+        QAccessibleInterface* panel = control(Control::Imaansa);
+        model().setText(Control::Lbla, QStringLiteral("الجرام"));
         QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("الإجابة أ: الجرام"));
-        model().setText(QStringLiteral("Lbla"), QStringLiteral("اللتر"));
+        model().setText(Control::Lbla, QStringLiteral("اللتر"));
         QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("الإجابة أ: اللتر"));
     }
 
@@ -213,7 +217,7 @@ private slots:
         s.QuestionActive = 1;
         s.AnswerCOn = 1;
         s.ConfirmOn = 0;
-        QAccessibleActionInterface* actions = control(QStringLiteral("Imaansc"))->actionInterface();
+        QAccessibleActionInterface* actions = control(Control::Imaansc)->actionInterface();
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
         actions->doAction(QAccessibleActionInterface::pressAction());
         QCoreApplication::processEvents();

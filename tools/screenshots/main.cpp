@@ -60,8 +60,7 @@ int main(int argc, char* argv[]) {
         return true;
     };
 
-    const QMap<int, QString> lifelineAt{
-        {2, QStringLiteral("Ima5050")}, {3, QStringLiteral("Imapaf")}, {4, QStringLiteral("Imaata")}};
+    const QMap<int, QString> lifelineAt{{2, Control::Ima5050}, {3, Control::Imapaf}, {4, Control::Imaata}};
     QSet<QString> lifelinesUsed;
 
     // Each step runs from its own event, so a handler that waits in a nested
@@ -76,18 +75,17 @@ int main(int argc, char* argv[]) {
         QTimer::singleShot(0, &player, [&] {
             pending = false;
             zenvara::Game& game = program.game();
-            if (m[QStringLiteral("FrmMsgbox")].visible) {
+            if (m[Control::FrmMsgbox].visible) {
                 if (shoot(QStringLiteral("5-won-backdrop-and-question")))
-                    game.click(QStringLiteral("CmdNo"));
-            } else if (m[QStringLiteral("Imayes")].visible) {
+                    game.click(Control::CmdNo);
+            } else if (m[Control::Imayes].visible) {
                 if (shoot(QStringLiteral("2-final-answer-prompt-%1").arg(s.Level)))
-                    game.click(QStringLiteral("Imayes"));
-            } else if (m[QStringLiteral("Imacorrect")].visible) {
+                    game.click(Control::Imayes);
+            } else if (m[Control::Imacorrect].visible) {
                 shoot(QStringLiteral("3-correct-answer"));
-            } else if (m[QStringLiteral("LblQuestion")].fontSize == 24 && s.Level == 11) {
+            } else if (m[Control::LblQuestion].fontSize == 24 && s.Level == 11) {
                 shoot(QStringLiteral("4-prize-announcement-level-10"));
-            } else if (s.InputOn == 0 && m[QStringLiteral("Imagraph")].visible &&
-                       !m[QStringLiteral("Lblg(0)")].visible) {
+            } else if (s.InputOn == 0 && m[Control::Imagraph].visible && !m[Control::Lblg0].visible) {
                 shoot(QStringLiteral("6-audience-voting"));
             } else if (s.QuestionActive == 1 && s.ChosenAnswer == 0 && s.InputOn == 1) {
                 const QString lifeline = lifelineAt.value(s.Level);

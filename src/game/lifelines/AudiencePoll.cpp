@@ -2,6 +2,7 @@
 
 #include "game/AnswerControls.h"
 #include "game/Game.h"
+#include "game/Pictures.h"
 
 namespace zenvara {
 
@@ -40,12 +41,12 @@ void Game::audiencePollClick() {
         Play_Sound(112);
     if (!lifelineMayStart(s_.PollUsed))
         return;
-    board_.setPicture(QStringLiteral("Imaata"), QStringLiteral("Imaatas"));
+    board_.setPicture(Control::Imaata, pictureOf(Control::Imaata, Look::Spent));
     s_.InputOn = 0;
     const int tuneItems = keepTuneItemsStill();
     s_.PollUsed = 1;
     s_.PollThisQuestion = 1;
-    board_.setVisible(QStringLiteral("Imagraph"), true);
+    board_.setVisible(Control::Imagraph, true);
     s_.PollVotes = drawPollVotes(s_, random_);
 
     // While the audience votes the chart stands empty.
@@ -57,8 +58,7 @@ void Game::audiencePollClick() {
     // Captions and bars come up at once, without growing.
     showPollChart();
     for (int i = 0; i < 4; ++i)
-        board_.setText(BoardModel::indexed(QStringLiteral("Lblg"), i),
-                       QString::number(s_.PollVotes[i + 1]) + u'%');
+        board_.setText(percentLabel(i), QString::number(s_.PollVotes[i + 1]) + u'%');
 
     if (s_.SoundOn == 1)
         tuneCutByPathRequest();

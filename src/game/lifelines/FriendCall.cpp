@@ -2,6 +2,7 @@
 
 #include "game/AnswerControls.h"
 #include "game/Game.h"
+#include "game/Pictures.h"
 
 namespace zenvara {
 
@@ -138,7 +139,7 @@ QString friendWords(const FriendAnswer& answer, const QString& line) {
 void Game::friendCallClick() {
     if (!lifelineMayStart(s_.FriendUsed))
         return;
-    board_.setPicture(QStringLiteral("Imapaf"), QStringLiteral("Imapafs"));
+    board_.setPicture(Control::Imapaf, pictureOf(Control::Imapaf, Look::Spent));
     s_.InputOn = 0;
     const int tuneItems = keepTuneItemsStill();
     s_.FriendUsed = 1;
@@ -156,12 +157,11 @@ void Game::friendCallClick() {
     }
 
     const FriendAnswer answer = drawFriendAnswer(s_, random_);
-    board_.setPicture(QStringLiteral("Imapafper"), friendPhoto(answer.friendNumber));
-    board_.setVisible(QStringLiteral("Imapafper"), true);
-    board_.setText(QStringLiteral("Lblpafin"),
-                   friendWords(answer, s_.FriendAnswerLines[answer.pick.toInt()]));
-    board_.setVisible(QStringLiteral("Lblpafout"), true);
-    board_.setVisible(QStringLiteral("Lblpafin"), true);
+    board_.setPicture(Control::Imapafper, friendPhoto(answer.friendNumber));
+    board_.setVisible(Control::Imapafper, true);
+    board_.setText(Control::Lblpafin, friendWords(answer, s_.FriendAnswerLines[answer.pick.toInt()]));
+    board_.setVisible(Control::Lblpafout, true);
+    board_.setVisible(Control::Lblpafin, true);
 
     giveTuneItemsBack(tuneItems);
     s_.InputOn = 1;

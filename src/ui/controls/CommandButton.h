@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Control.h"
+
 #include <QString>
 #include <Qt>
 
@@ -16,7 +18,7 @@ class Zoom;
 // its access key) and colours in the board's font; a click is a click on that
 // control for the game. It grows with the zoom factor. A caption set left to right keeps that reading order
 // in a right-to-left window, so an arrow in it points the way it is written.
-QPushButton* makeCommandButton(const QString& name, double fontPoints, ModelBinding& binding, Game& game,
+QPushButton* makeCommandButton(Control name, double fontPoints, ModelBinding& binding, Game& game,
                                const Zoom& zoom, QWidget* parent,
                                Qt::LayoutDirection captionDirection = Qt::LayoutDirectionAuto);
 
