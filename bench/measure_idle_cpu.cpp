@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
     program.platform().setProgramFolderForTests(folder.path());
     QTimer::singleShot(100, [&] {
         if (soundOff)
-            program.game().click(Control::msoff);
+            program.game().click(zenvara::Control::msoff);
     });
     zenvara::bench::measureRestThenExit(soundOff ? "sound off" : "sound on", startS, seconds);
     QTimer::singleShot(0, [&] { program.run(); });

@@ -122,6 +122,7 @@ private:
     bool lifelineMayStart(qint16 used) const;
     void lifelineHover(Control icon);
     static bool isLifelineIcon(Control control);
+    int beginLifeline(Control icon, qint16 GameState::*used, qint16 GameState::*thisQuestion);
     void tuneCutByPathRequest();
     void fiftyFiftyClick();
     void friendCallClick();

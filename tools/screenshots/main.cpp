@@ -60,7 +60,8 @@ int main(int argc, char* argv[]) {
         return true;
     };
 
-    const QMap<int, QString> lifelineAt{{2, Control::Ima5050}, {3, Control::Imapaf}, {4, Control::Imaata}};
+    const QMap<int, QString> lifelineAt{
+        {2, zenvara::Control::Ima5050}, {3, zenvara::Control::Imapaf}, {4, zenvara::Control::Imaata}};
     QSet<QString> lifelinesUsed;
 
     // Each step runs from its own event, so a handler that waits in a nested
@@ -75,17 +76,18 @@ int main(int argc, char* argv[]) {
         QTimer::singleShot(0, &player, [&] {
             pending = false;
             zenvara::Game& game = program.game();
-            if (m[Control::FrmMsgbox].visible) {
+            if (m[zenvara::Control::FrmMsgbox].visible) {
                 if (shoot(QStringLiteral("5-won-backdrop-and-question")))
-                    game.click(Control::CmdNo);
-            } else if (m[Control::Imayes].visible) {
+                    game.click(zenvara::Control::CmdNo);
+            } else if (m[zenvara::Control::Imayes].visible) {
                 if (shoot(QStringLiteral("2-final-answer-prompt-%1").arg(s.Level)))
-                    game.click(Control::Imayes);
-            } else if (m[Control::Imacorrect].visible) {
+                    game.click(zenvara::Control::Imayes);
+            } else if (m[zenvara::Control::Imacorrect].visible) {
                 shoot(QStringLiteral("3-correct-answer"));
-            } else if (m[Control::LblQuestion].fontSize == 24 && s.Level == 11) {
+            } else if (m[zenvara::Control::LblQuestion].fontSize == 24 && s.Level == 11) {
                 shoot(QStringLiteral("4-prize-announcement-level-10"));
-            } else if (s.InputOn == 0 && m[Control::Imagraph].visible && !m[Control::Lblg0].visible) {
+            } else if (s.InputOn == 0 && m[zenvara::Control::Imagraph].visible &&
+                       !m[zenvara::Control::Lblg0].visible) {
                 shoot(QStringLiteral("6-audience-voting"));
             } else if (s.QuestionActive == 1 && s.ChosenAnswer == 0 && s.InputOn == 1) {
                 const QString lifeline = lifelineAt.value(s.Level);

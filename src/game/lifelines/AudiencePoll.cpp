@@ -41,11 +41,7 @@ void Game::audiencePollClick() {
         Play_Sound(112);
     if (!lifelineMayStart(s_.PollUsed))
         return;
-    board_.setPicture(Control::Imaata, pictureOf(Control::Imaata, Look::Spent));
-    s_.InputOn = 0;
-    const int tuneItems = keepTuneItemsStill();
-    s_.PollUsed = 1;
-    s_.PollThisQuestion = 1;
+    const int tuneItems = beginLifeline(Control::Imaata, &GameState::PollUsed, &GameState::PollThisQuestion);
     board_.setVisible(Control::Imagraph, true);
     s_.PollVotes = drawPollVotes(s_, random_);
 

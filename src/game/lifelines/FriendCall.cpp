@@ -139,11 +139,8 @@ QString friendWords(const FriendAnswer& answer, const QString& line) {
 void Game::friendCallClick() {
     if (!lifelineMayStart(s_.FriendUsed))
         return;
-    board_.setPicture(Control::Imapaf, pictureOf(Control::Imapaf, Look::Spent));
-    s_.InputOn = 0;
-    const int tuneItems = keepTuneItemsStill();
-    s_.FriendUsed = 1;
-    s_.FriendThisQuestion = 1;
+    const int tuneItems =
+        beginLifeline(Control::Imapaf, &GameState::FriendUsed, &GameState::FriendThisQuestion);
 
     // The phone rings twice (Timer1 rings again) and the friend takes his time.
     if (s_.SoundOn == 1) {

@@ -32,6 +32,19 @@ bool Game::isLifelineIcon(Control control) {
     return false;
 }
 
+// The first steps of the friend call and the audience poll, in their order:
+// the icon shows itself spent, the board takes no answer, the tune items keep
+// still, and the lifeline is marked used for the game and for this question.
+// Returns what the tune items were, to give back at the end.
+int Game::beginLifeline(Control icon, qint16 GameState::*used, qint16 GameState::*thisQuestion) {
+    board_.setPicture(icon, pictureOf(icon, Look::Spent));
+    s_.InputOn = 0;
+    const int tuneItems = keepTuneItemsStill();
+    s_.*used = 1;
+    s_.*thisQuestion = 1;
+    return tuneItems;
+}
+
 // The end of a lifeline's sound: the question's tune is requested again and
 // the request by the (empty) sound path cuts it at once, so the board stays
 // quiet until the next question or the next tick of a tune repeat timer.
