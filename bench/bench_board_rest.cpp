@@ -19,15 +19,15 @@ void creditLabelColourChange(benchmark::State& bench) {
     test::GameFixture f;
     PictureStore pictures;
     GameWindows windows(f.board, *f.game, f.state, pictures);
-    f.board.setText(QStringLiteral("Label1"), QStringLiteral("مسابقة العلوم"));
-    f.board.setVisible(QStringLiteral("FrmBoard2"), true);
+    f.board.setText(Control::Label1, QStringLiteral("مسابقة العلوم"));
+    f.board.setVisible(Control::FrmBoard2, true);
     if (!QTest::qWaitForWindowExposed(&windows.board()))
         bench.SkipWithError("the board was not exposed");
     QCoreApplication::processEvents();
     const quint32 colours[] = {0xFFFFFF, 0x00FFFF, 0x00FF00};
     int next = 0;
     for (auto _ : bench) {
-        f.board.setForeColor(QStringLiteral("Label1"), colours[next++ % 3]);
+        f.board.setForeColor(Control::Label1, colours[next++ % 3]);
         QCoreApplication::processEvents();
     }
 }

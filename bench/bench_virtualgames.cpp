@@ -31,7 +31,7 @@ static void BM_FiveThousandGames(benchmark::State& bench) {
         f.platform.setTimeLimit(std::numeric_limits<qint64>::max());
         f.platform.setPlayer([&] {
             f.platform.sounds.clear();
-            if (f[QStringLiteral("FrmMsgbox")].visible && f[QStringLiteral("CmdYes")].visible)
+            if (f[Control::FrmMsgbox].visible && f[Control::CmdYes].visible)
                 newGameComing = true;
             if (newGameComing && f.state.Level == 1 && f.state.QuestionActive == 1) {
                 newGameComing = false;

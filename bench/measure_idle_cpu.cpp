@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
     zenvara::Program program({}, zenvara::KeptPictures(), {.programFolder = folder.path()});
     QTimer::singleShot(100, [&] {
         if (soundOff)
-            program.game().click(QStringLiteral("msoff"));
+            program.game().click(zenvara::Control::msoff);
     });
     zenvara::bench::measureRestThenExit(soundOff ? "sound off" : "sound on", startS, seconds);
     QTimer::singleShot(0, [&] { program.run(); });

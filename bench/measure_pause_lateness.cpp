@@ -26,12 +26,16 @@ int main(int argc, char* argv[]) {
     zenvara::SoundPlayer sound(output);
     zenvara::QtPlatform platform(sound);
     bool ticked = false;
-    platform.setTimerHandler([&](const QString& timer) {
+    platform.setTimerHandler([&](zenvara::Timer timer) {
         platform.stopTimer(timer);
         ticked = true;
     });
     const int pauses[] = {820, 1220, 1500, 2000, 2500, 2600, 3700, 6400};
-    for (const char* timer : {"Tmr001", "Tmr002"}) {
+    const struct {
+        zenvara::Timer timer;
+        const char* name;
+    } timers[] = {{zenvara::Timer::Tmr001, "Tmr001"}, {zenvara::Timer::Tmr002, "Tmr002"}};
+    for (const auto& [timer, name] : timers) {
         for (int ms : pauses) {
             double worst = 0, total = 0;
             constexpr int Runs = 3;
@@ -39,13 +43,13 @@ int main(int argc, char* argv[]) {
                 QElapsedTimer clock;
                 clock.start();
                 ticked = false;
-                platform.startTimer(QString::fromLatin1(timer), ms);
+                platform.startTimer(timer, ms);
                 platform.waitUntil([&] { return ticked; });
                 const double late = clock.nsecsElapsed() / 1e6 - ms;
                 worst = std::max(worst, late);
                 total += late;
             }
-            std::printf("%s %5d ms: mean lateness %.2f ms, worst %.2f ms\n", timer, ms, total / Runs, worst);
+            std::printf("%s %5d ms: mean lateness %.2f ms, worst %.2f ms\n", name, ms, total / Runs, worst);
             std::fflush(stdout);
         }
     }

@@ -36,10 +36,10 @@ int main(int argc, char* argv[]) {
     zenvara::Program program({}, zenvara::KeptPictures(), {.programFolder = folder.path()});
     QTimer::singleShot(0, [&] { program.run(); });
     // Once the first question waits (after the 6400 ms opening), with sound off.
-    QTimer::singleShot(100, [&] { program.game().click(QStringLiteral("msoff")); });
+    QTimer::singleShot(100, [&] { program.game().click(zenvara::Control::msoff); });
     double start = 0;
     QTimer::singleShot(8000, [&] {
-        program.game().click(QStringLiteral("Label4"));
+        program.game().click(zenvara::Control::Label4);
         zenvara::Reflection& reflection = program.windows().reflection();
         if (!reflection.window()) {
             std::printf("the reflection could not start here\n");

@@ -36,13 +36,13 @@ int main(int argc, char* argv[]) {
     QObject::connect(&player, &QTimer::timeout, [&] {
         QTimer::singleShot(0, &player, [&] {
             zenvara::Game& game = program.game();
-            if (m[QStringLiteral("FrmMsgbox")].visible) {
+            if (m[zenvara::Control::FrmMsgbox].visible) {
                 if (++offerShown > 10)
-                    game.click(QStringLiteral("CmdNo"));
-            } else if (m[QStringLiteral("Imayes")].visible)
-                game.click(QStringLiteral("Imayes"));
+                    game.click(zenvara::Control::CmdNo);
+            } else if (m[zenvara::Control::Imayes].visible)
+                game.click(zenvara::Control::Imayes);
             else if (s.QuestionActive == 1 && s.ChosenAnswer == 0)
-                game.click(QStringLiteral("Imaans") + QChar(u'a' + s.CorrectAnswer.toInt() - 1));
+                game.click(zenvara::answerPanel(s.CorrectAnswer.toInt()));
         });
     });
     player.start();

@@ -1,6 +1,8 @@
 #include "game/AnswerControls.h"
 #include "game/BoardDesign.h"
 #include "game/Game.h"
+#include "game/Pictures.h"
+#include "game/lifelines/Lifelines.h"
 
 namespace zenvara {
 
@@ -21,8 +23,8 @@ void Game::answerClick(int answer, bool onLabel) {
             return;
     }
     if (onLabel) {
-        board_.setPicture(panelOf(answer), panelOf(answer) + u's');
-        board_.setForeColor(labelOf(answer), Colour::Black);
+        board_.setPicture(answerPanel(answer), pictureOf(answerPanel(answer), Look::Lit));
+        board_.setForeColor(answerLabel(answer), Colour::Black);
     }
     s_.ChosenAnswer = static_cast<qint16>(answer);
 }
@@ -33,8 +35,9 @@ void Game::answerHover(int answer) {
     if (s_.AnswerLocked == 0) {
         for (int other = 1; other <= 4; ++other) {
             const bool lit = other == answer;
-            board_.setPicture(panelOf(other), lit ? panelOf(other) + u's' : panelOf(other));
-            board_.setForeColor(labelOf(other), lit ? Colour::Black : Colour::White);
+            board_.setPicture(answerPanel(other),
+                              pictureOf(answerPanel(other), lit ? Look::Lit : Look::Rest));
+            board_.setForeColor(answerLabel(other), lit ? Colour::Black : Colour::White);
         }
     }
     restLifelineIcons();
@@ -45,26 +48,23 @@ void Game::answerHover(int answer) {
 void Game::clearAnswerHighlight(bool whiteQuitLabel, bool restConfirmIcons) {
     if (s_.AnswerLocked == 0) {
         for (int answer = 1; answer <= 4; ++answer) {
-            board_.setPicture(panelOf(answer), panelOf(answer));
-            board_.setForeColor(labelOf(answer), Colour::White);
+            board_.setPicture(answerPanel(answer), pictureOf(answerPanel(answer)));
+            board_.setForeColor(answerLabel(answer), Colour::White);
         }
         if (whiteQuitLabel)
-            board_.setForeColor(QStringLiteral("LblQuit"), Colour::White);
+            board_.setForeColor(Control::LblQuit, Colour::White);
     }
     restLifelineIcons();
     if (restConfirmIcons) {
-        board_.setPicture(QStringLiteral("Imano"), QStringLiteral("Imanoff"));
-        board_.setPicture(QStringLiteral("Imayes"), QStringLiteral("Imayoff"));
+        board_.setPicture(Control::Imano, pictureOf(Control::Imano));
+        board_.setPicture(Control::Imayes, pictureOf(Control::Imayes));
     }
 }
 
 void Game::restLifelineIcons() {
-    board_.setPicture(QStringLiteral("Ima5050"),
-                      s_.FiftyUsed != 0 ? QStringLiteral("Ima5050s") : QStringLiteral("Ima5050"));
-    board_.setPicture(QStringLiteral("Imapaf"),
-                      s_.FriendUsed != 0 ? QStringLiteral("Imapafs") : QStringLiteral("Imapaf"));
-    board_.setPicture(QStringLiteral("Imaata"),
-                      s_.PollUsed != 0 ? QStringLiteral("Imaatas") : QStringLiteral("Imaata"));
+    for (const LifelineIcon& lifeline : LifelineIcons)
+        board_.setPicture(lifeline.icon,
+                          pictureOf(lifeline.icon, s_.*lifeline.used != 0 ? Look::Spent : Look::Rest));
 }
 
 void Game::Final_Answer() {
@@ -74,32 +74,31 @@ void Game::Final_Answer() {
         hideFriendPanel();
     if (s_.PollThisQuestion == 1)
         hidePollChart();
-    board_.setPicture(QStringLiteral("Imafa"), QStringLiteral("Imafinanson"));
-    for (const char* control : {"Imafa", "Imayes", "Imano"})
-        board_.setVisible(QString::fromLatin1(control), true);
+    board_.setPicture(Control::Imafa, pictureOf(Control::Imafa, Look::Lit));
+    for (const Control control : {Control::Imafa, Control::Imayes, Control::Imano})
+        board_.setVisible(control, true);
     s_.ConfirmDone = 0;
     if (!waitFor([&] { return s_.ConfirmDone == 1; }))
         return;
     if (s_.FriendThisQuestion == 1) {
-        for (const char* control : {"Lblpafout", "Lblpafin", "Imapafper"})
-            board_.setVisible(QString::fromLatin1(control), true);
+        for (const Control control : {Control::Lblpafout, Control::Lblpafin, Control::Imapafper})
+            board_.setVisible(control, true);
     }
     if (s_.PollThisQuestion == 1)
         showPollChart();
     s_.AnswerLocked = 0;
-    for (const char* control : {"Imafa", "Imayes", "Imano"})
-        board_.setVisible(QString::fromLatin1(control), false);
+    for (const Control control : {Control::Imafa, Control::Imayes, Control::Imano})
+        board_.setVisible(control, false);
 }
 
 // Shows the poll chart again as the poll drew it: each column with as many
 // slices as its answer's votes; the percentage labels keep their texts.
 void Game::showPollChart() {
-    const char* columns[] = {"Lblcola", "Lblcolb", "Lblcolc", "Lblcold"};
     for (int i = 0; i < 4; ++i)
-        board_.setCount(QString::fromLatin1(columns[i]), static_cast<int>(s_.PollVotes[i + 1]));
+        board_.setCount(pollColumn(i), static_cast<int>(s_.PollVotes[i + 1]));
     for (int i = 0; i < 4; ++i)
-        board_.setVisible(BoardModel::indexed(QStringLiteral("Lblg"), i), true);
-    board_.setVisible(QStringLiteral("Imagraph"), true);
+        board_.setVisible(percentLabel(i), true);
+    board_.setVisible(Control::Imagraph, true);
 }
 
 } // namespace zenvara

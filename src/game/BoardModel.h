@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QHash>
+#include "game/Control.h"
+
 #include <QObject>
 #include <QString>
-#include <QStringList>
+#include <array>
 
 namespace zenvara {
 
@@ -25,44 +26,37 @@ struct ControlView {
     bool opaque = false; // a label paints its back colour
 };
 
-// The board model: for every control of every window, by its control name,
-// what the player sees. The game writes it; the windows observe it and
-// repaint; tests read it. Arrays of controls are named "Imamo(3)", "Lblg(0)".
+// The board model: for every control of every window what the player sees.
+// The game writes it; the windows observe it and repaint; tests read it.
 class BoardModel : public QObject {
     Q_OBJECT
 public:
     BoardModel();
 
-    // Registers a control with its look as designed.
-    void add(const QString& name, const ControlView& view);
-    const ControlView& operator[](const QString& name) const;
-    bool contains(const QString& name) const { return controls_.contains(name); }
-    const QStringList& names() const { return order_; }
+    // Gives a control its look as designed.
+    void add(Control control, const ControlView& view);
+    const ControlView& operator[](Control control) const { return controls_[int(control)]; }
 
-    void setVisible(const QString& name, bool visible);
-    void setEnabled(const QString& name, bool enabled);
-    void setPicture(const QString& name, const QString& picture);
-    void setText(const QString& name, const QString& text);
-    void setForeColor(const QString& name, quint32 color);
-    void setBackColor(const QString& name, quint32 color);
-    void setFontSize(const QString& name, double points);
-    void setLeft(const QString& name, int twips);
-    void setTop(const QString& name, int twips);
-    void setSize(const QString& name, int widthTwips, int heightTwips);
-    void setCount(const QString& name, int count);
-    void setOpaque(const QString& name, bool opaque);
-
-    static QString indexed(const QString& array, int index);
+    void setVisible(Control control, bool visible);
+    void setEnabled(Control control, bool enabled);
+    void setPicture(Control control, const QString& picture);
+    void setText(Control control, const QString& text);
+    void setForeColor(Control control, quint32 color);
+    void setBackColor(Control control, quint32 color);
+    void setFontSize(Control control, double points);
+    void setLeft(Control control, int twips);
+    void setTop(Control control, int twips);
+    void setSize(Control control, int widthTwips, int heightTwips);
+    void setCount(Control control, int count);
+    void setOpaque(Control control, bool opaque);
 
 signals:
-    void changed(const QString& name);
+    void changed(zenvara::Control control);
 
 private:
-    ControlView& at(const QString& name);
-    template <typename T> void assign(const QString& name, T ControlView::*field, const T& value);
+    template <typename T> void assign(Control control, T ControlView::*field, const T& value);
 
-    QHash<QString, ControlView> controls_;
-    QStringList order_;
+    std::array<ControlView, ControlCount> controls_;
 };
 
 } // namespace zenvara

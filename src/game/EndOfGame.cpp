@@ -1,6 +1,7 @@
 #include "game/AnswerControls.h"
 #include "game/BoardDesign.h"
 #include "game/Game.h"
+#include "game/Pictures.h"
 #include "game/questions/ShuffleFile.h"
 
 namespace zenvara {
@@ -19,13 +20,13 @@ void Game::Calculate_Winnings() {
 
 void Game::End_Of_Game() {
     s_.HoverLock = 1;
-    board_.setVisible(QStringLiteral("Imaincorrect"), false);
+    board_.setVisible(Control::Imaincorrect, false);
     Calculate_Winnings();
     recordEnd(s_.WalkedAway != 0 ? GameEnd::WalkedAway : GameEnd::WrongAnswer, s_.Level, s_.Winnings);
     const int correct = s_.CorrectAnswer.toInt();
     if (correct >= 1 && correct <= 4) {
-        board_.setPicture(panelOf(correct), panelOf(correct) + u'g');
-        board_.setForeColor(labelOf(correct), Colour::Black);
+        board_.setPicture(answerPanel(correct), pictureOf(answerPanel(correct), Look::Right));
+        board_.setForeColor(answerLabel(correct), Colour::Black);
     }
     if (!showMessage(QStringLiteral(" Zenvara "), MessageKind::Notice,
                      u' ' + s_.Winnings + QStringLiteral("  ")))
@@ -54,7 +55,7 @@ void Game::walkAwayClick() {
                          QStringLiteral(" و تكتفي بمبلغ  ") + u'\n' + s_.Winnings;
     if (!showMessage(QStringLiteral(" Zenvara "), MessageKind::Question, text) || s_.MsgResult != 6)
         return;
-    board_.setVisible(QStringLiteral("LblQuit"), false);
+    board_.setVisible(Control::LblQuit, false);
     s_.WalkedAway = 1;
     recordAnswer(0);
     Clear_Top_Screen();
@@ -77,8 +78,8 @@ void Game::Exit_Game() {
     recorder_->programEnding();
     Save_Shuffle_File(s_);
     unwind_ = Unwind::Exit;
-    for (const char* window : {"FrmBoard2", "FrmMsgbox", "Form1"})
-        board_.setVisible(QString::fromLatin1(window), false);
+    for (const Control window : {Control::FrmBoard2, Control::FrmMsgbox, Control::Form1})
+        board_.setVisible(window, false);
     platform_.endProgram();
 }
 

@@ -7,6 +7,7 @@
 #include "game/questions/QuestionSource.h"
 #include "game/records/GameRecorder.h"
 
+#include <QHash>
 #include <functional>
 
 namespace zenvara {
@@ -23,20 +24,23 @@ public:
     // program has ended (which, in the real program, never returns at all).
     void Load();
 
-    // Events forwarded by the windows, by control name.
-    void click(const QString& control);
-    void mouseMove(const QString& control);
+    // Events forwarded by the windows.
+    void click(Control control);
+    void mouseMove(Control control);
     // A key that stands for a click on a control. On an answer it first
     // lights the answer as the pointer moving onto it would, but only when
     // the click may act, so a refused key changes nothing; an answer declined
     // at the final-answer prompt loses its light again.
-    void keyClick(const QString& control);
+    void keyClick(Control control);
     // A window asks to close through the window manager.
-    void closeRequested(const QString& form);
+    void closeRequested(Control form);
     // A window has become the active window.
-    void activated(const QString& form);
+    void activated(Control form);
     // The reflection below the board has ended by itself, for that reason.
     void reflectionStopped(const ReflectionError& why);
+
+    // Whether a click on `control` has a handler.
+    static bool actsOnClick(Control control);
 
     bool programEnded() const { return unwind_ == Unwind::Exit; }
 
@@ -49,12 +53,21 @@ private:
     // at once, and every step after it returns too, down to the game loop.
     enum class Unwind { None, NewGame, Exit };
 
-    bool takesInput(const QString& control) const;
+    using ClickHandler = void (*)(Game&);
+    static const QHash<Control, ClickHandler>& clickHandlers();
+    bool takesInput(Control control) const;
 
     // Waits (GameLoop.cpp). Each returns false when the game is being left.
     bool waitFor(const std::function<bool()>& done);
-    bool pause(const QString& timer, int ms);
-    void timerTick(const QString& timer);
+    // The two timers that pause the game, each with the flag its tick sets.
+    struct PauseTimer {
+        Timer timer;
+        qint16 GameState::*done;
+    };
+    static constexpr PauseTimer Tmr001{Timer::Tmr001, &GameState::Tmr001Done};
+    static constexpr PauseTimer Tmr002{Timer::Tmr002, &GameState::Tmr002Done};
+    bool pause(const PauseTimer& timer, int ms);
+    void timerTick(Timer timer);
 
     // Game loop (GameLoop.cpp).
     void New_Game();
@@ -108,8 +121,9 @@ private:
 
     // The lifelines (lifelines/).
     bool lifelineMayStart(qint16 used) const;
-    void lifelineHover(const QString& icon);
-    static bool isLifelineIcon(const QString& control);
+    void lifelineHover(Control icon);
+    static bool isLifelineIcon(Control control);
+    int beginLifeline(Control icon, qint16 GameState::*used, qint16 GameState::*thisQuestion);
     void tuneCutByPathRequest();
     void fiftyFiftyClick();
     void friendCallClick();

@@ -1,5 +1,6 @@
 #include "game/BoardDesign.h"
 #include "game/Game.h"
+#include "game/Pictures.h"
 #include "game/Tables.h"
 #include "game/questions/QuestionLoader.h"
 #include "game/questions/QuestionRecord.h"
@@ -26,17 +27,17 @@ int half(int twips) {
 
 Game::Game(GameState& state, BoardModel& board, Platform& platform, QuestionSource questions)
     : s_(state), board_(board), platform_(platform), questions_(std::move(questions)) {
-    platform_.setTimerHandler([this](const QString& timer) { timerTick(timer); });
+    platform_.setTimerHandler([this](Timer timer) { timerTick(timer); });
 }
 
 void Game::Load() {
     random_ = Random(platform_.randomSeed());
-    board_.setPicture(QStringLiteral("FrmMsgbox"), QStringLiteral("Imamb1"));
-    board_.setEnabled(QStringLiteral("mexit"), true);
-    board_.setEnabled(QStringLiteral("mconon"), false);
-    board_.setEnabled(QStringLiteral("mson"), false);
-    board_.setVisible(QStringLiteral("Imacorrect"), false);
-    board_.setVisible(QStringLiteral("Imaincorrect"), false);
+    board_.setPicture(Control::FrmMsgbox, Picture::MessageDialog);
+    board_.setEnabled(Control::mexit, true);
+    board_.setEnabled(Control::mconon, false);
+    board_.setEnabled(Control::mson, false);
+    board_.setVisible(Control::Imacorrect, false);
+    board_.setVisible(Control::Imaincorrect, false);
 
     s_.SoundOn = 1;
     s_.ConfirmOn = 1;
@@ -53,19 +54,19 @@ void Game::Load() {
     // The controls stand where the board was designed to have them; what the
     // load step changes on top of that is their pictures and colours.
     restLifelineIcons();
-    board_.setPicture(QStringLiteral("Imafa"), QStringLiteral("Imafinans"));
-    board_.setVisible(QStringLiteral("Imafa"), false);
-    board_.setForeColor(QStringLiteral("LblQuestion"), Colour::White);
-    board_.setPicture(QStringLiteral("ImaWW"), QStringLiteral("Imaw"));
+    board_.setPicture(Control::Imafa, pictureOf(Control::Imafa));
+    board_.setVisible(Control::Imafa, false);
+    board_.setForeColor(Control::LblQuestion, Colour::White);
+    board_.setPicture(Control::ImaWW, Picture::ReflectionSpot);
     restLadder();
     Fill_Fixed_Tables(s_);
-    board_.setPicture(QStringLiteral("Imagraph"), QStringLiteral("Imagraph"));
+    board_.setPicture(Control::Imagraph, pictureOf(Control::Imagraph));
 
-    board_.setVisible(QStringLiteral("FrmBoard2"), true);
+    board_.setVisible(Control::FrmBoard2, true);
     placeVerdictBanners();
-    platform_.startTimer(QStringLiteral("Timer5"), 1000);
-    platform_.startTimer(QStringLiteral("Timer6"), 1500);
-    platform_.startTimer(QStringLiteral("Timer7"), 1250);
+    platform_.startTimer(Timer::Timer5, 1000);
+    platform_.startTimer(Timer::Timer6, 1500);
+    platform_.startTimer(Timer::Timer7, 1250);
 
     if (!fillQuestionBank()) {
         unwind_ = Unwind::Exit;
@@ -91,24 +92,23 @@ bool Game::fillQuestionBank() {
 }
 
 void Game::placeVerdictBanners() {
-    const ControlView& banner = board_[QStringLiteral("Imacorrect")];
+    const ControlView& banner = board_[Control::Imacorrect];
     const int left = half(ClientWidth) - half(banner.width);
     const int top = half(ClientHeight) - half(banner.height) + 98;
-    for (const char* name : {"Imacorrect", "Imaincorrect"}) {
-        board_.setLeft(QString::fromLatin1(name), left);
-        board_.setTop(QString::fromLatin1(name), top);
+    for (const Control name : {Control::Imacorrect, Control::Imaincorrect}) {
+        board_.setLeft(name, left);
+        board_.setTop(name, top);
     }
 }
 
 void Game::putQuestionOnBoard() {
     Load_Question(s_, random_);
-    board_.setText(QStringLiteral("LblQuestion"), s_.QuestionText);
+    board_.setText(Control::LblQuestion, s_.QuestionText);
     const QString* answers[] = {&s_.AnswerA, &s_.AnswerB, &s_.AnswerC, &s_.AnswerD};
-    const char* labels[] = {"Lbla", "Lblb", "Lblc", "Lbld"};
-    board_.setVisible(QStringLiteral("LblQuestion"), true);
+    board_.setVisible(Control::LblQuestion, true);
     for (int i = 0; i < 4; ++i) {
-        board_.setVisible(QString::fromLatin1(labels[i]), true);
-        board_.setText(QString::fromLatin1(labels[i]), *answers[i]);
+        board_.setVisible(answerLabel(i + 1), true);
+        board_.setText(answerLabel(i + 1), *answers[i]);
     }
 }
 

@@ -1,15 +1,12 @@
 #include "game/AnswerControls.h"
 #include "game/BoardDesign.h"
 #include "game/Game.h"
+#include "game/Pictures.h"
 #include "game/questions/QuestionLoader.h"
 
 namespace zenvara {
 
 namespace {
-
-const QString Tmr001 = QStringLiteral("Tmr001");
-const QString Tmr002 = QStringLiteral("Tmr002");
-const QString Tmr003 = QStringLiteral("Tmr003");
 
 // The flash count runs from 1; at 15 the flash has made its 14 changes.
 constexpr qint16 FlashEnd = 15;
@@ -21,46 +18,56 @@ bool Game::waitFor(const std::function<bool()>& done) {
     return unwind_ == Unwind::None;
 }
 
-bool Game::pause(const QString& timer, int ms) {
-    qint16& doneFlag = timer == Tmr001 ? s_.Tmr001Done : s_.Tmr002Done;
+bool Game::pause(const PauseTimer& timer, int ms) {
+    qint16& doneFlag = s_.*timer.done;
     doneFlag = 0;
-    platform_.startTimer(timer, ms);
+    platform_.startTimer(timer.timer, ms);
     return waitFor([&] { return doneFlag == 1; });
 }
 
-void Game::timerTick(const QString& timer) {
-    if (timer == Tmr001) {
+void Game::timerTick(Timer timer) {
+    switch (timer) {
+    case Timer::Tmr001:
         s_.Tmr001Done = 1;
         platform_.stopTimer(timer);
-    } else if (timer == Tmr002) {
+        return;
+    case Timer::Tmr002:
         s_.Tmr002Done = 1;
         platform_.stopTimer(timer);
-    } else if (timer == Tmr003) {
+        return;
+    case Timer::Tmr003:
         flashStep();
-    } else if (timer == QLatin1String("Timer1")) {
+        return;
+    case Timer::Timer1:
         // The second ring of the friend call.
         Play_Sound(110);
         platform_.stopTimer(timer);
-    } else if (timer == QLatin1String("Timer2")) {
-        platform_.stopTimer(QStringLiteral("Timer3"));
+        return;
+    case Timer::Timer2:
+        platform_.stopTimer(Timer::Timer3);
         Play_Sound(107);
-    } else if (timer == QLatin1String("Timer3")) {
-        platform_.stopTimer(QStringLiteral("Timer2"));
+        return;
+    case Timer::Timer3:
+        platform_.stopTimer(Timer::Timer2);
         Play_Sound(108);
-    } else if (timer == QLatin1String("Timer5")) {
+        return;
+    case Timer::Timer5:
         cycleCreditColours(Colour::White, Colour::Yellow, Colour::White, Colour::Yellow);
-    } else if (timer == QLatin1String("Timer6")) {
+        return;
+    case Timer::Timer6:
         cycleCreditColours(Colour::Yellow, Colour::White, Colour::Yellow, Colour::White);
-    } else if (timer == QLatin1String("Timer7")) {
+        return;
+    case Timer::Timer7:
         cycleCreditColours(Colour::Green, Colour::Green, Colour::Green, Colour::Green);
+        return;
     }
 }
 
 void Game::cycleCreditColours(quint32 label1, quint32 label2, quint32 label3, quint32 label5) {
-    board_.setForeColor(QStringLiteral("Label1"), label1);
-    board_.setForeColor(QStringLiteral("Label2"), label2);
-    board_.setForeColor(QStringLiteral("Label3"), label3);
-    board_.setForeColor(QStringLiteral("Label5"), label5);
+    board_.setForeColor(Control::Label1, label1);
+    board_.setForeColor(Control::Label2, label2);
+    board_.setForeColor(Control::Label3, label3);
+    board_.setForeColor(Control::Label5, label5);
 }
 
 // Runs games one after the other. A game that ends in a new game returns
@@ -69,7 +76,7 @@ void Game::cycleCreditColours(quint32 label1, quint32 label2, quint32 label3, qu
 void Game::New_Game() {
     while (unwind_ != Unwind::Exit) {
         unwind_ = Unwind::None;
-        for (const QString& timer : {Tmr001, Tmr002, Tmr003})
+        for (const Timer timer : {Timer::Tmr001, Timer::Tmr002, Timer::Tmr003})
             platform_.stopTimer(timer);
         playGame();
     }
@@ -79,10 +86,10 @@ void Game::playGame() {
     // Opening of a game.
     s_.Tmr001Done = 0;
     s_.WalkedAway = 0;
-    board_.setVisible(QStringLiteral("LblQuit"), false);
-    board_.setPicture(QStringLiteral("Ima5050"), QStringLiteral("Ima5050"));
-    board_.setPicture(QStringLiteral("Imapaf"), QStringLiteral("Imapaf"));
-    board_.setPicture(QStringLiteral("Imaata"), QStringLiteral("Imaata"));
+    board_.setVisible(Control::LblQuit, false);
+    board_.setPicture(Control::Ima5050, pictureOf(Control::Ima5050));
+    board_.setPicture(Control::Imapaf, pictureOf(Control::Imapaf));
+    board_.setPicture(Control::Imaata, pictureOf(Control::Imaata));
     hideFriendPanel();
     hidePollChart();
     if (s_.SoundOn == 1) {
@@ -129,7 +136,7 @@ void Game::playGame() {
         s_.ProceedFlag = 0;
         s_.QuestionActive = 1;
         if (s_.Level > 1)
-            board_.setVisible(QStringLiteral("LblQuit"), true);
+            board_.setVisible(Control::LblQuit, true);
 
         // Answer wait: the handlers of the board set ChosenAnswer.
         if (!waitFor([&] { return s_.ChosenAnswer != 0; }))
@@ -149,9 +156,9 @@ void Game::playGame() {
             wonGame();
             return;
         }
-        board_.setFontSize(QStringLiteral("LblQuestion"), 10);
-        board_.setForeColor(QStringLiteral("LblQuestion"), Colour::White);
-        board_.setVisible(QStringLiteral("LblQuestion"), false);
+        board_.setFontSize(Control::LblQuestion, 10);
+        board_.setForeColor(Control::LblQuestion, Colour::White);
+        board_.setVisible(Control::LblQuestion, false);
     }
 }
 
@@ -160,7 +167,7 @@ void Game::playGame() {
 bool Game::closeQuestion() {
     s_.QuestionActive = 0;
     s_.HoverLock = 1;
-    board_.setVisible(QStringLiteral("LblQuit"), false);
+    board_.setVisible(Control::LblQuit, false);
     if (s_.SoundOn == 1 && s_.Level > 9) {
         Play_Sound(102);
         return pause(Tmr002, 2600);
@@ -183,7 +190,7 @@ bool Game::revealCorrect() {
     if (!closeQuestion())
         return false;
     markCorrectAnswer();
-    board_.setVisible(QStringLiteral("Imacorrect"), true);
+    board_.setVisible(Control::Imacorrect, true);
     return verdictSound(105, 820);
 }
 
@@ -191,15 +198,15 @@ bool Game::revealWrong() {
     if (!closeQuestion())
         return false;
     Clear_Top_Screen();
-    board_.setVisible(QStringLiteral("Imaincorrect"), true);
+    board_.setVisible(Control::Imaincorrect, true);
     if (!verdictSound(111, 1220))
         return false;
     // The flash: 14 ticks of Tmr003, dark on the odd ones, green on the even.
-    platform_.startTimer(Tmr003, 130);
+    platform_.startTimer(Timer::Tmr003, 130);
     s_.FlashCount = 1;
     s_.FlashOn = 0;
     const bool going = waitFor([&] { return s_.FlashCount >= FlashEnd; });
-    platform_.stopTimer(Tmr003);
+    platform_.stopTimer(Timer::Tmr003);
     if (!going)
         return false;
     markCorrectAnswer();
@@ -213,47 +220,46 @@ void Game::flashStep() {
     if (s_.FlashOn == 1) {
         markCorrectAnswer();
     } else {
-        board_.setPicture(panelOf(correct), panelOf(correct) + u'b');
-        board_.setBackColor(labelOf(correct), Colour::Black);
-        board_.setForeColor(labelOf(correct), Colour::White);
+        board_.setPicture(answerPanel(correct), pictureOf(answerPanel(correct), Look::Dark));
+        board_.setBackColor(answerLabel(correct), Colour::Black);
+        board_.setForeColor(answerLabel(correct), Colour::White);
     }
     ++s_.FlashCount;
     s_.FlashOn = s_.FlashOn == 0 ? 1 : 0;
     // The flash ends with its 14th tick, even when a modal dialog opened
     // meanwhile keeps the game loop from seeing the count until it closes.
     if (s_.FlashCount >= FlashEnd)
-        platform_.stopTimer(Tmr003);
+        platform_.stopTimer(Timer::Tmr003);
 }
 
 bool Game::announcePrize() {
     restLadder();
-    board_.setPicture(BoardModel::indexed(QStringLiteral("Imamo"), s_.Level),
-                      BoardModel::indexed(QStringLiteral("Imamos"), s_.Level));
+    board_.setPicture(ladderStep(s_.Level), pictureOf(ladderStep(s_.Level), Look::Lit));
     ++s_.Level;
     s_.ChosenAnswer = 0;
     Clear_Top_Screen();
     if (!pause(Tmr001, 1500))
         return false;
-    board_.setVisible(QStringLiteral("Imacorrect"), false);
-    const QString question = QStringLiteral("LblQuestion");
+    board_.setVisible(Control::Imacorrect, false);
+    const Control question = Control::LblQuestion;
     board_.setFontSize(question, 24);
     board_.setForeColor(question, Colour::Yellow);
     board_.setText(question, QStringLiteral(" *  ") + s_.PrizeNames[s_.Level - 1] + QStringLiteral("  *"));
     board_.setVisible(question, true);
     resetAnswerPanels();
     for (int answer = 1; answer <= 4; ++answer)
-        board_.setVisible(labelOf(answer), false);
+        board_.setVisible(answerLabel(answer), false);
     s_.HoverLock = 1;
     return pause(Tmr001, 2000);
 }
 
 void Game::wonGame() {
-    board_.setPicture(QStringLiteral("Imamo(15)"), QStringLiteral("Imamos(15)"));
+    board_.setPicture(Control::Imamo15, pictureOf(Control::Imamo15, Look::Lit));
     s_.HoverLock = 1;
-    board_.setVisible(QStringLiteral("LblQuestion"), false);
+    board_.setVisible(Control::LblQuestion, false);
     Clear_Top_Screen();
-    board_.setVisible(QStringLiteral("FrmBoard2"), false);
-    board_.setVisible(QStringLiteral("Form1"), true);
+    board_.setVisible(Control::FrmBoard2, false);
+    board_.setVisible(Control::Form1, true);
     if (!showMessage(QStringLiteral("Zenvara"), MessageKind::Question, QStringLiteral("تبدأ مرة أخري")))
         return;
     if (s_.MsgResult != 6) {
@@ -262,26 +268,26 @@ void Game::wonGame() {
         Exit_Game();
         return;
     }
-    board_.setVisible(QStringLiteral("Form1"), false);
+    board_.setVisible(Control::Form1, false);
     Clear_Screen();
-    board_.setPicture(QStringLiteral("Imamo(15)"), QStringLiteral("Imamo(15)"));
-    board_.setFontSize(QStringLiteral("LblQuestion"), 10);
-    board_.setForeColor(QStringLiteral("LblQuestion"), Colour::White);
-    board_.setVisible(QStringLiteral("LblQuestion"), false);
+    board_.setPicture(Control::Imamo15, pictureOf(Control::Imamo15));
+    board_.setFontSize(Control::LblQuestion, 10);
+    board_.setForeColor(Control::LblQuestion, Colour::White);
+    board_.setVisible(Control::LblQuestion, false);
     startNewGame();
 }
 
 void Game::hideFriendPanel() {
-    for (const char* control : {"Imapafper", "Lblpafout", "Lblpafin"})
-        board_.setVisible(QString::fromLatin1(control), false);
+    for (const Control control : {Control::Imapafper, Control::Lblpafout, Control::Lblpafin})
+        board_.setVisible(control, false);
 }
 
 void Game::hidePollChart() {
-    for (const char* column : {"Lblcola", "Lblcolb", "Lblcolc", "Lblcold"})
-        board_.setCount(QString::fromLatin1(column), 0);
+    for (const Control column : {Control::Lblcola, Control::Lblcolb, Control::Lblcolc, Control::Lblcold})
+        board_.setCount(column, 0);
     for (int i = 0; i < 4; ++i)
-        board_.setVisible(BoardModel::indexed(QStringLiteral("Lblg"), i), false);
-    board_.setVisible(QStringLiteral("Imagraph"), false);
+        board_.setVisible(percentLabel(i), false);
+    board_.setVisible(Control::Imagraph, false);
 }
 
 void Game::Clear_Top_Screen() {
@@ -292,9 +298,9 @@ void Game::Clear_Top_Screen() {
 void Game::Clear_Screen() {
     resetAnswerPanels();
     restLadder();
-    board_.setVisible(QStringLiteral("LblQuestion"), false);
+    board_.setVisible(Control::LblQuestion, false);
     for (int answer = 1; answer <= 4; ++answer)
-        board_.setVisible(labelOf(answer), false);
+        board_.setVisible(answerLabel(answer), false);
     s_.FiftyUsed = 1;
     s_.FriendUsed = 1;
     s_.PollUsed = 1;
@@ -303,16 +309,15 @@ void Game::Clear_Screen() {
 // Every ladder step back to its resting picture.
 void Game::restLadder() {
     for (int i = 1; i <= 15; ++i) {
-        const QString step = BoardModel::indexed(QStringLiteral("Imamo"), i);
-        board_.setPicture(step, step);
+        board_.setPicture(ladderStep(i), pictureOf(ladderStep(i)));
     }
 }
 
 void Game::resetAnswerPanels() {
     for (int answer = 1; answer <= 4; ++answer) {
-        board_.setPicture(panelOf(answer), panelOf(answer));
-        board_.setBackColor(labelOf(answer), Colour::Black);
-        board_.setForeColor(labelOf(answer), Colour::White);
+        board_.setPicture(answerPanel(answer), pictureOf(answerPanel(answer)));
+        board_.setBackColor(answerLabel(answer), Colour::Black);
+        board_.setForeColor(answerLabel(answer), Colour::White);
     }
 }
 
@@ -320,9 +325,9 @@ void Game::markCorrectAnswer() {
     const int correct = s_.CorrectAnswer.toInt();
     if (correct < 1 || correct > 4)
         return;
-    board_.setPicture(panelOf(correct), panelOf(correct) + u'g');
-    board_.setBackColor(labelOf(correct), Colour::Green);
-    board_.setForeColor(labelOf(correct), Colour::Black);
+    board_.setPicture(answerPanel(correct), pictureOf(answerPanel(correct), Look::Right));
+    board_.setBackColor(answerLabel(correct), Colour::Green);
+    board_.setForeColor(answerLabel(correct), Colour::Black);
 }
 
 } // namespace zenvara

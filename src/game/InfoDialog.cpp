@@ -4,9 +4,9 @@ namespace zenvara {
 
 namespace {
 
-const QString Dialog = QStringLiteral("FrmHelp");
-const QString Previous = QStringLiteral("CmdPre");
-const QString Next = QStringLiteral("CmdNext");
+const Control Dialog = Control::FrmHelp;
+const Control Previous = Control::CmdPre;
+const Control Next = Control::CmdNext;
 
 // A line break as the dialog's texts write it (CR LF), and an empty line.
 const QString Gap = QStringLiteral("\r\n\n");
@@ -64,8 +64,8 @@ void Game::Display_Help() {
     }
     if (page == 3)
         board_.setVisible(Next, false);
-    board_.setText(QStringLiteral("Lblno"), QString::number(page));
-    board_.setText(QStringLiteral("LblInfo"), pageText(page));
+    board_.setText(Control::Lblno, QString::number(page));
+    board_.setText(Control::LblInfo, pageText(page));
 }
 
 // A hidden button takes no click, so the page stays within 1 to 3.

@@ -1,4 +1,5 @@
 #include "game/Game.h"
+#include "game/Pictures.h"
 
 namespace zenvara {
 
@@ -8,25 +9,25 @@ namespace zenvara {
 bool Game::showMessage(const QString& caption, MessageKind kind, const QString& text) {
     const bool question = kind == MessageKind::Question;
     s_.MsgResult = 0;
-    board_.setText(QStringLiteral("FrmMsgbox"), caption);
-    board_.setPicture(QStringLiteral("Imatype"), question ? QStringLiteral("Imaq") : QStringLiteral("Imai"));
-    board_.setVisible(QStringLiteral("CmdNo"), question);
-    board_.setVisible(QStringLiteral("CmdYes"), question);
-    board_.setVisible(QStringLiteral("CmdOK"), !question);
+    board_.setText(Control::FrmMsgbox, caption);
+    board_.setPicture(Control::Imatype, question ? Picture::QuestionIcon : Picture::NoticeIcon);
+    board_.setVisible(Control::CmdNo, question);
+    board_.setVisible(Control::CmdYes, question);
+    board_.setVisible(Control::CmdOK, !question);
     s_.MsgText = text;
-    board_.setText(QStringLiteral("Lblmsg"), s_.MsgText);
-    board_.setVisible(QStringLiteral("FrmMsgbox"), true);
-    return waitFor([&] { return !board_[QStringLiteral("FrmMsgbox")].visible; });
+    board_.setText(Control::Lblmsg, s_.MsgText);
+    board_.setVisible(Control::FrmMsgbox, true);
+    return waitFor([&] { return !board_[Control::FrmMsgbox].visible; });
 }
 
 void Game::messageButtonClick(bool yes) {
     if (s_.SoundOn == 0)
         Play_Sound(112);
     s_.MsgResult = yes ? 6 : 0;
-    board_.setVisible(QStringLiteral("FrmMsgbox"), false);
+    board_.setVisible(Control::FrmMsgbox, false);
     if (yes) {
-        board_.setVisible(QStringLiteral("Form1"), false);
-        board_.setVisible(QStringLiteral("FrmBoard2"), true);
+        board_.setVisible(Control::Form1, false);
+        board_.setVisible(Control::FrmBoard2, true);
     }
 }
 

@@ -8,13 +8,28 @@
 
 namespace zenvara {
 
+// The game's timers, by their designed names. Declared in the order of those
+// names, so that timers due at the same moment tick in the same order
+// wherever they are kept sorted.
+enum class Timer {
+    Timer1, // the friend call's second ring
+    Timer2, // background tune 1
+    Timer3, // background tune 2
+    Timer5, // credit colours
+    Timer6, // credit colours
+    Timer7, // credit colours
+    Tmr001, // the game loop's long pauses
+    Tmr002, // the game loop's short pauses
+    Tmr003, // the correct answer's flash
+};
+
 // Everything the game needs from outside itself: waiting, timers, sound, the
 // standard message box, the reflection effect, the program's folder and the
 // end of the program. The
 // real program provides it with Qt; tests provide a virtual clock.
 class Platform {
 public:
-    using TimerHandler = std::function<void(const QString& timer)>;
+    using TimerHandler = std::function<void(Timer timer)>;
 
     virtual ~Platform() = default;
 
@@ -22,10 +37,10 @@ public:
     // event and tests again, until `done` holds.
     virtual void waitUntil(const std::function<bool()>& done) = 0;
 
-    // Named repeating timers; each tick calls the timer handler with the name.
+    // Repeating timers; each tick calls the timer handler with its timer.
     virtual void setTimerHandler(TimerHandler handler) = 0;
-    virtual void startTimer(const QString& name, int intervalMs) = 0;
-    virtual void stopTimer(const QString& name) = 0;
+    virtual void startTimer(Timer timer, int intervalMs) = 0;
+    virtual void stopTimer(Timer timer) = 0;
 
     // Starts sound resource `number` and returns at once; the newest request
     // cuts the sound in progress. An entry that is not playable audio (112)

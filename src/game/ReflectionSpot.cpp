@@ -5,7 +5,7 @@ namespace zenvara {
 
 namespace {
 
-const QString Spot = QStringLiteral("Label4");
+const Control Spot = Control::Label4;
 
 } // namespace
 

@@ -20,29 +20,29 @@ void Game::playTune() {
 // back: the later of the two that were in use wins.
 int Game::keepTuneItemsStill() {
     int remembered = 0;
-    if (board_[QStringLiteral("mtr1")].enabled)
+    if (board_[Control::mtr1].enabled)
         remembered = 1;
-    if (board_[QStringLiteral("mtr2")].enabled)
+    if (board_[Control::mtr2].enabled)
         remembered = 2;
-    board_.setEnabled(QStringLiteral("mtr1"), false);
-    board_.setEnabled(QStringLiteral("mtr2"), false);
+    board_.setEnabled(Control::mtr1, false);
+    board_.setEnabled(Control::mtr2, false);
     return remembered;
 }
 
 void Game::giveTuneItemsBack(int remembered) {
     if (remembered == 1)
-        board_.setEnabled(QStringLiteral("mtr1"), true);
+        board_.setEnabled(Control::mtr1, true);
     else if (remembered == 2)
-        board_.setEnabled(QStringLiteral("mtr2"), true);
+        board_.setEnabled(Control::mtr2, true);
 }
 
 void Game::soundOffClick() {
     s_.SoundOn = 0;
     Play_Sound(112);
-    platform_.stopTimer(QStringLiteral("Timer2"));
-    platform_.stopTimer(QStringLiteral("Timer3"));
-    board_.setEnabled(QStringLiteral("mson"), true);
-    board_.setEnabled(QStringLiteral("msoff"), false);
+    platform_.stopTimer(Timer::Timer2);
+    platform_.stopTimer(Timer::Timer3);
+    board_.setEnabled(Control::mson, true);
+    board_.setEnabled(Control::msoff, false);
 }
 
 void Game::soundOnClick() {
@@ -50,27 +50,26 @@ void Game::soundOnClick() {
     s_.SoundOn = 1;
     if (tune == 1) {
         Play_Sound(107);
-        platform_.stopTimer(QStringLiteral("Timer3"));
-        platform_.startTimer(QStringLiteral("Timer2"), 13000);
+        platform_.stopTimer(Timer::Timer3);
+        platform_.startTimer(Timer::Timer2, 13000);
     } else if (tune == 2) {
         Play_Sound(108);
-        platform_.stopTimer(QStringLiteral("Timer2"));
-        platform_.startTimer(QStringLiteral("Timer3"), 10000);
+        platform_.stopTimer(Timer::Timer2);
+        platform_.startTimer(Timer::Timer3, 10000);
     }
-    board_.setEnabled(QStringLiteral("mson"), false);
-    board_.setEnabled(QStringLiteral("msoff"), true);
+    board_.setEnabled(Control::mson, false);
+    board_.setEnabled(Control::msoff, true);
 }
 
 void Game::tuneClick(int tune) {
     s_.TuneChoice = static_cast<qint16>(tune);
-    board_.setEnabled(QStringLiteral("mtr1"), tune != 1);
-    board_.setEnabled(QStringLiteral("mtr2"), tune != 2);
+    board_.setEnabled(Control::mtr1, tune != 1);
+    board_.setEnabled(Control::mtr2, tune != 2);
     if (s_.SoundOn != 1)
         return;
     Play_Sound(tune == 1 ? 107 : 108);
-    platform_.stopTimer(tune == 1 ? QStringLiteral("Timer3") : QStringLiteral("Timer2"));
-    platform_.startTimer(tune == 1 ? QStringLiteral("Timer2") : QStringLiteral("Timer3"),
-                         tune == 1 ? 13000 : 10000);
+    platform_.stopTimer(tune == 1 ? Timer::Timer3 : Timer::Timer2);
+    platform_.startTimer(tune == 1 ? Timer::Timer2 : Timer::Timer3, tune == 1 ? 13000 : 10000);
 }
 
 } // namespace zenvara

@@ -30,7 +30,7 @@ void QtPlatform::waitUntil(const std::function<bool()>& done) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
-QTimer* QtPlatform::timer(const QString& name) {
+QTimer* QtPlatform::timer(Timer name) {
     QTimer*& timer = timers_[name];
     if (!timer) {
         timer = new QTimer(this);
@@ -43,11 +43,11 @@ QTimer* QtPlatform::timer(const QString& name) {
     return timer;
 }
 
-void QtPlatform::startTimer(const QString& name, int intervalMs) {
+void QtPlatform::startTimer(Timer name, int intervalMs) {
     timer(name)->start(std::max(1, static_cast<int>(std::lround(intervalMs * options_.timeScale))));
 }
 
-void QtPlatform::stopTimer(const QString& name) {
+void QtPlatform::stopTimer(Timer name) {
     if (QTimer* running = timers_.value(name))
         running->stop();
 }

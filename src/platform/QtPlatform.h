@@ -2,7 +2,7 @@
 
 #include "game/Platform.h"
 
-#include <QHash>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -22,7 +22,7 @@ struct QtPlatformOptions {
     // The folder the game takes for the program's own; empty: the executable's folder.
     QString programFolder;
     // Run once the game has ended the program, instead of ending the process at once.
-    std::function<void()> endProcess;
+    std::function<void()> endProcess = {};
 };
 
 // The platform of the real program: Qt's event loop, precise timers, the
@@ -35,8 +35,8 @@ public:
 
     void waitUntil(const std::function<bool()>& done) override;
     void setTimerHandler(TimerHandler handler) override { timerHandler_ = std::move(handler); }
-    void startTimer(const QString& name, int intervalMs) override;
-    void stopTimer(const QString& name) override;
+    void startTimer(Timer name, int intervalMs) override;
+    void stopTimer(Timer name) override;
     void playSound(int number) override;
     void playSoundPath(const QString& name) override;
     int standardMessageBox(const QString& text, const QString& caption, int style) override;
@@ -51,12 +51,12 @@ public:
     void setReflectionStarter(ReflectionStarter start) { reflectionStarter_ = std::move(start); }
 
 private:
-    QTimer* timer(const QString& name);
+    QTimer* timer(Timer name);
 
     SoundPlayer& sound_;
     TimerHandler timerHandler_;
     ReflectionStarter reflectionStarter_;
-    QHash<QString, QTimer*> timers_;
+    QMap<Timer, QTimer*> timers_;
     const QtPlatformOptions options_;
     bool ended_ = false;
 };

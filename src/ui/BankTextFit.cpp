@@ -15,9 +15,9 @@ constexpr double AnswerPoints = 8.25;
 QList<BankProblem> textsThatDoNotFit(const QList<WrittenQuestion>& questions) {
     BoardModel board;
     designForms(board);
-    const ControlView& questionLabel = board[QStringLiteral("LblQuestion")];
+    const ControlView& questionLabel = board[Control::LblQuestion];
     // The four answer labels have one size, and a shuffled answer may land in any of them.
-    const ControlView& answerLabel = board[QStringLiteral("Lbla")];
+    const ControlView& answerLabel = board[Control::Lbla];
     QList<BankProblem> warnings;
     for (const WrittenQuestion& q : questions) {
         if (!fitsLabel(questionLabel, q.question, QuestionPoints))

@@ -6,45 +6,45 @@ namespace zenvara {
 
 namespace {
 
-QString answerKey(const QKeyEvent& event) {
+std::optional<Control> answerKey(const QKeyEvent& event) {
     // Arabic keyboards may give the Arabic-Indic digits; digitValue reads every script's.
     if (event.text().size() != 1)
         return {};
     const int digit = event.text().front().digitValue();
     if (digit < 1 || digit > 4)
         return {};
-    return QStringLiteral("Lbl") + QChar(u'a' + digit - 1);
+    return answerLabel(digit);
 }
 
 } // namespace
 
-QString boardKeyControl(const QKeyEvent& event) {
+std::optional<Control> boardKeyControl(const QKeyEvent& event) {
     // Shift is allowed: some layouts give their digits with it.
     if (event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
         return {};
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return QStringLiteral("Imayes");
+        return Control::Imayes;
     case Qt::Key_Escape:
-        return QStringLiteral("Imano");
+        return Control::Imano;
     case Qt::Key_F2:
-        return QStringLiteral("Ima5050");
+        return Control::Ima5050;
     case Qt::Key_F3:
-        return QStringLiteral("Imapaf");
+        return Control::Imapaf;
     case Qt::Key_F4:
-        return QStringLiteral("Imaata");
+        return Control::Imaata;
     case Qt::Key_F5:
-        return QStringLiteral("LblQuit");
+        return Control::LblQuit;
     default:
         return answerKey(event);
     }
 }
 
-QKeySequence menuItemShortcut(const QString& item) {
-    if (item == QLatin1String("mexit"))
+QKeySequence menuItemShortcut(Control item) {
+    if (item == Control::mexit)
         return QKeySequence(Qt::CTRL | Qt::Key_Q);
-    if (item == QLatin1String("minfo"))
+    if (item == Control::minfo)
         return QKeySequence(Qt::Key_F1);
     return {};
 }

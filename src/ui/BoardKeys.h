@@ -1,7 +1,9 @@
 #pragma once
 
+#include "game/Control.h"
+
 #include <QKeySequence>
-#include <QString>
+#include <optional>
 
 class QKeyEvent;
 
@@ -9,13 +11,13 @@ namespace zenvara {
 
 // A key of the board stands for a click on one control; the game's own
 // handlers and guards decide what the click does (Game::keyClick).
-// The board control a key clicks, or an empty name. The answers take the digits 1 to 4 of any
+// The board control a key clicks, if any. The answers take the digits 1 to 4 of any
 // script, on the main keys or the keypad; the final-answer prompt takes
 // Enter (Yes) and Escape (No); the lifelines F2 to F4 in the order they
 // stand on the board; the walk-away F5. None uses Alt, so none meets a menu.
-QString boardKeyControl(const QKeyEvent& event);
+std::optional<Control> boardKeyControl(const QKeyEvent& event);
 
-// The shortcut of a menu item, by item name; empty for an item without one.
-QKeySequence menuItemShortcut(const QString& item);
+// The shortcut of a menu item; empty for an item without one.
+QKeySequence menuItemShortcut(Control item);
 
 } // namespace zenvara

@@ -1,5 +1,7 @@
 #include "ui/DialogKeys.h"
 
+#include "game/Control.h"
+
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QWidget>
@@ -51,7 +53,7 @@ bool DialogKeys::eventFilter(QObject* watched, QEvent* event) {
     QWidget& dialog = *widget->window();
     switch (key->key()) {
     case Qt::Key_Escape: {
-        auto* no = dialog.findChild<QAbstractButton*>(QStringLiteral("CmdNo"));
+        auto* no = dialog.findChild<QAbstractButton*>(controlName(Control::CmdNo));
         if (!key->isAutoRepeat() && pressable(no, dialog))
             no->click();
         return true;

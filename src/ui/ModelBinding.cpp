@@ -8,7 +8,7 @@ ModelBinding::ModelBinding(const BoardModel& model, QObject* parent) : QObject(p
     connect(&model, &BoardModel::changed, this, &ModelBinding::changed);
 }
 
-void ModelBinding::bind(const QString& control, Show show) {
+void ModelBinding::bind(Control control, Show show) {
     show(model_[control]);
     shows_.insert(control, std::move(show));
 }
@@ -18,7 +18,7 @@ void ModelBinding::refresh() {
         (*show)(model_[show.key()]);
 }
 
-void ModelBinding::changed(const QString& control) {
+void ModelBinding::changed(Control control) {
     const auto found = shows_.constFind(control);
     if (found != shows_.constEnd())
         (*found)(model_[control]);

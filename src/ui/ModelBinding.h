@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Control.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -11,7 +13,7 @@ class BoardModel;
 struct ControlView;
 
 // Keeps a window's widgets in step with the board model: each bound control
-// name has one function that shows its view, run at once and again whenever
+// has one function that shows its view, run at once and again whenever
 // the model reports that control changed.
 class ModelBinding : public QObject {
     Q_OBJECT
@@ -20,15 +22,15 @@ public:
 
     ModelBinding(const BoardModel& model, QObject* parent);
 
-    void bind(const QString& control, Show show);
+    void bind(Control control, Show show);
     // Shows every bound control again, as after a change of the window's zoom.
     void refresh();
 
 private:
-    void changed(const QString& control);
+    void changed(Control control);
 
     const BoardModel& model_;
-    QHash<QString, Show> shows_;
+    QHash<Control, Show> shows_;
 };
 
 } // namespace zenvara

@@ -27,17 +27,17 @@ void putHighlightedQuestion(GameFixture& f) {
     f.state.InputOn = 1;
     f.state.CorrectAnswer = QStringLiteral("3");
     f.state.AnswerAOn = f.state.AnswerBOn = f.state.AnswerCOn = f.state.AnswerDOn = 1;
-    f.board.setPicture(QStringLiteral("Imaansa"), QStringLiteral("Imaansas"));
-    f.board.setForeColor(QStringLiteral("Lbla"), Colour::Black);
-    f.board.setPicture(QStringLiteral("Ima5050"), QStringLiteral("Ima5050h"));
-    f.board.setForeColor(QStringLiteral("LblQuit"), Colour::Red);
-    f.board.setPicture(QStringLiteral("Imayes"), QStringLiteral("Imayon"));
+    f.board.setPicture(Control::Imaansa, QStringLiteral("Imaansas"));
+    f.board.setForeColor(Control::Lbla, Colour::Black);
+    f.board.setPicture(Control::Ima5050, QStringLiteral("Ima5050h"));
+    f.board.setForeColor(Control::LblQuit, Colour::Red);
+    f.board.setPicture(Control::Imayes, QStringLiteral("Imayon"));
 }
 
 } // namespace
 
 void AnswerInputTest::hoverGuards_data() {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<Control>("control");
     QTest::addColumn<int>("hoverLock");
     QTest::addColumn<int>("inputOn");
     QTest::addColumn<int>("answerLocked");
@@ -57,28 +57,28 @@ void AnswerInputTest::hoverGuards_data() {
                   spent = QStringLiteral("Ima5050s");
     const QString yon = QStringLiteral("Imayon"), yoff = QStringLiteral("Imayoff");
     // clang-format off
-    QTest::newRow("panel B moves the highlight")     << "Imaansb" << 0 << 1 << 0 << 1 << 0 << 0 << a << bs << rest << yon << true;
-    QTest::newRow("label B as its panel")            << "Lblb"    << 0 << 1 << 0 << 1 << 0 << 0 << a << bs << rest << yon << true;
-    QTest::newRow("removed answer ignores pointer")  << "Imaansb" << 0 << 1 << 0 << 0 << 0 << 0 << as << b << lit << yon << true;
-    QTest::newRow("lifeline running")                << "Imaansb" << 0 << 0 << 0 << 1 << 0 << 0 << as << b << lit << yon << true;
-    QTest::newRow("between questions")               << "Imaansb" << 1 << 1 << 0 << 1 << 0 << 0 << as << b << lit << yon << true;
-    QTest::newRow("prompt up keeps the highlight")   << "Imaansb" << 0 << 1 << 1 << 1 << 0 << 0 << as << b << rest << yon << true;
-    QTest::newRow("spent fifty-fifty rests spent")   << "Imaansb" << 0 << 1 << 0 << 1 << 0 << 1 << a << bs << spent << yon << true;
-    QTest::newRow("board clears everything")         << "FrmBoard2" << 0 << 1 << 0 << 1 << 0 << 0 << a << b << rest << yoff << false;
-    QTest::newRow("board, answer taken")             << "FrmBoard2" << 0 << 1 << 0 << 1 << 2 << 0 << as << b << lit << yon << true;
-    QTest::newRow("board, between questions")        << "FrmBoard2" << 1 << 1 << 0 << 1 << 0 << 0 << as << b << lit << yon << true;
-    QTest::newRow("board, prompt up")                << "FrmBoard2" << 0 << 1 << 1 << 1 << 0 << 0 << as << b << rest << yoff << true;
-    QTest::newRow("question frame")                  << "Imaquest" << 0 << 1 << 0 << 1 << 0 << 0 << a << b << rest << yon << true;
-    QTest::newRow("question frame, answer taken")    << "Imaquest" << 0 << 1 << 0 << 1 << 2 << 0 << a << b << rest << yon << true;
-    QTest::newRow("question frame, between")         << "Imaquest" << 1 << 1 << 0 << 1 << 0 << 0 << as << b << lit << yon << true;
-    QTest::newRow("question label")                  << "LblQuestion" << 0 << 1 << 0 << 1 << 0 << 0 << a << b << rest << yoff << true;
-    QTest::newRow("question label, prompt up")       << "LblQuestion" << 0 << 1 << 1 << 1 << 0 << 0 << as << b << rest << yoff << true;
-    QTest::newRow("question label, between")         << "LblQuestion" << 1 << 1 << 0 << 1 << 0 << 0 << as << b << lit << yon << true;
+    QTest::newRow("panel B moves the highlight")     << Control::Imaansb << 0 << 1 << 0 << 1 << 0 << 0 << a << bs << rest << yon << true;
+    QTest::newRow("label B as its panel")            << Control::Lblb    << 0 << 1 << 0 << 1 << 0 << 0 << a << bs << rest << yon << true;
+    QTest::newRow("removed answer ignores pointer")  << Control::Imaansb << 0 << 1 << 0 << 0 << 0 << 0 << as << b << lit << yon << true;
+    QTest::newRow("lifeline running")                << Control::Imaansb << 0 << 0 << 0 << 1 << 0 << 0 << as << b << lit << yon << true;
+    QTest::newRow("between questions")               << Control::Imaansb << 1 << 1 << 0 << 1 << 0 << 0 << as << b << lit << yon << true;
+    QTest::newRow("prompt up keeps the highlight")   << Control::Imaansb << 0 << 1 << 1 << 1 << 0 << 0 << as << b << rest << yon << true;
+    QTest::newRow("spent fifty-fifty rests spent")   << Control::Imaansb << 0 << 1 << 0 << 1 << 0 << 1 << a << bs << spent << yon << true;
+    QTest::newRow("board clears everything")         << Control::FrmBoard2 << 0 << 1 << 0 << 1 << 0 << 0 << a << b << rest << yoff << false;
+    QTest::newRow("board, answer taken")             << Control::FrmBoard2 << 0 << 1 << 0 << 1 << 2 << 0 << as << b << lit << yon << true;
+    QTest::newRow("board, between questions")        << Control::FrmBoard2 << 1 << 1 << 0 << 1 << 0 << 0 << as << b << lit << yon << true;
+    QTest::newRow("board, prompt up")                << Control::FrmBoard2 << 0 << 1 << 1 << 1 << 0 << 0 << as << b << rest << yoff << true;
+    QTest::newRow("question frame")                  << Control::Imaquest << 0 << 1 << 0 << 1 << 0 << 0 << a << b << rest << yon << true;
+    QTest::newRow("question frame, answer taken")    << Control::Imaquest << 0 << 1 << 0 << 1 << 2 << 0 << a << b << rest << yon << true;
+    QTest::newRow("question frame, between")         << Control::Imaquest << 1 << 1 << 0 << 1 << 0 << 0 << as << b << lit << yon << true;
+    QTest::newRow("question label")                  << Control::LblQuestion << 0 << 1 << 0 << 1 << 0 << 0 << a << b << rest << yoff << true;
+    QTest::newRow("question label, prompt up")       << Control::LblQuestion << 0 << 1 << 1 << 1 << 0 << 0 << as << b << rest << yoff << true;
+    QTest::newRow("question label, between")         << Control::LblQuestion << 1 << 1 << 0 << 1 << 0 << 0 << as << b << lit << yon << true;
     // clang-format on
 }
 
 void AnswerInputTest::hoverGuards() {
-    QFETCH(QString, control);
+    QFETCH(Control, control);
     QFETCH(int, hoverLock);
     QFETCH(int, inputOn);
     QFETCH(int, answerLocked);
@@ -96,33 +96,33 @@ void AnswerInputTest::hoverGuards() {
 
     f.game->mouseMove(control);
 
-    QTEST(f[QStringLiteral("Imaansa")].picture, "panelA");
-    QTEST(f[QStringLiteral("Imaansb")].picture, "panelB");
-    QTEST(f[QStringLiteral("Ima5050")].picture, "fiftyIcon");
-    QTEST(f[QStringLiteral("Imayes")].picture, "yesIcon");
-    QTEST(f[QStringLiteral("LblQuit")].foreColor == Colour::Red, "quitRed");
+    QTEST(f[Control::Imaansa].picture, "panelA");
+    QTEST(f[Control::Imaansb].picture, "panelB");
+    QTEST(f[Control::Ima5050].picture, "fiftyIcon");
+    QTEST(f[Control::Imayes].picture, "yesIcon");
+    QTEST(f[Control::LblQuit].foreColor == Colour::Red, "quitRed");
     // A highlighted panel always has black text, a resting one white.
-    QCOMPARE(f[QStringLiteral("Lblb")].foreColor,
-             f[QStringLiteral("Imaansb")].picture.endsWith(u's') ? Colour::Black : Colour::White);
+    QCOMPARE(f[Control::Lblb].foreColor,
+             f[Control::Imaansb].picture.endsWith(u's') ? Colour::Black : Colour::White);
 }
 
 void AnswerInputTest::clickGuards_data() {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<Control>("control");
     QTest::addColumn<int>("questionActive");
     QTest::addColumn<int>("inputOn");
     QTest::addColumn<int>("answerBOn");
     QTest::addColumn<int>("answerLocked");
     QTest::addColumn<int>("chosen");
-    QTest::newRow("panel B taken") << "Imaansb" << 1 << 1 << 1 << 0 << 2;
-    QTest::newRow("label B taken") << "Lblb" << 1 << 1 << 1 << 0 << 2;
-    QTest::newRow("no question open") << "Imaansb" << 0 << 1 << 1 << 0 << 0;
-    QTest::newRow("lifeline running") << "Imaansb" << 1 << 0 << 1 << 0 << 0;
-    QTest::newRow("answer removed") << "Lblb" << 1 << 1 << 0 << 0 << 0;
-    QTest::newRow("prompt already up") << "Imaansb" << 1 << 1 << 1 << 1 << 0;
+    QTest::newRow("panel B taken") << Control::Imaansb << 1 << 1 << 1 << 0 << 2;
+    QTest::newRow("label B taken") << Control::Lblb << 1 << 1 << 1 << 0 << 2;
+    QTest::newRow("no question open") << Control::Imaansb << 0 << 1 << 1 << 0 << 0;
+    QTest::newRow("lifeline running") << Control::Imaansb << 1 << 0 << 1 << 0 << 0;
+    QTest::newRow("answer removed") << Control::Lblb << 1 << 1 << 0 << 0 << 0;
+    QTest::newRow("prompt already up") << Control::Imaansb << 1 << 1 << 1 << 1 << 0;
 }
 
 void AnswerInputTest::clickGuards() {
-    QFETCH(QString, control);
+    QFETCH(Control, control);
     QFETCH(int, questionActive);
     QFETCH(int, inputOn);
     QFETCH(int, answerBOn);
@@ -138,10 +138,10 @@ void AnswerInputTest::clickGuards() {
     f.game->click(control);
 
     QTEST(int(f.state.ChosenAnswer), "chosen");
-    if (f.state.ChosenAnswer == 2 && control.startsWith(QLatin1String("Lbl"))) {
+    if (f.state.ChosenAnswer == 2 && control == Control::Lblb) {
         // A click on the label shows the answer as chosen even without hover.
-        QCOMPARE(f[QStringLiteral("Imaansb")].picture, QStringLiteral("Imaansbs"));
-        QCOMPARE(f[QStringLiteral("Lblb")].foreColor, Colour::Black);
+        QCOMPARE(f[Control::Imaansb].picture, QStringLiteral("Imaansbs"));
+        QCOMPARE(f[Control::Lblb].foreColor, Colour::Black);
     }
 }
 
@@ -155,11 +155,11 @@ void AnswerInputTest::confirmationNoThenYes() {
     int prompts = 0;
     bool checkedAfterNo = false;
     f.platform.setPlayer([&] {
-        if (f[QStringLiteral("Imayes")].visible) {
+        if (f[Control::Imayes].visible) {
             ++prompts;
             [&] {
-                QVERIFY(f[QStringLiteral("Imafa")].visible && f[QStringLiteral("Imano")].visible);
-                QCOMPARE(f[QStringLiteral("Imafa")].picture, QStringLiteral("Imafinanson"));
+                QVERIFY(f[Control::Imafa].visible && f[Control::Imano].visible);
+                QCOMPARE(f[Control::Imafa].picture, QStringLiteral("Imafinanson"));
                 QCOMPARE(f.state.AnswerLocked, qint16(1));
                 QCOMPARE(f.state.ChosenAnswer, qint16(0));
             }();
@@ -169,7 +169,7 @@ void AnswerInputTest::confirmationNoThenYes() {
                 QCOMPARE(f.state.ChosenAnswer, qint16(0));
                 QCOMPARE(f.state.QuestionActive, qint16(1));
                 QCOMPARE(f.state.AnswerLocked, qint16(0));
-                QVERIFY(!f[QStringLiteral("Imafa")].visible);
+                QVERIFY(!f[Control::Imafa].visible);
             }();
         }
         return player();
@@ -188,39 +188,39 @@ void AnswerInputTest::promptHidesAndRestoresFriendPanelAndPollChart() {
     f.state.FriendThisQuestion = 1;
     f.state.PollThisQuestion = 1;
     f.state.PollVotes = {0, 55, 30, 15, 0};
-    for (const char* control : {"Lblpafout", "Lblpafin", "Imapafper"})
-        f.board.setVisible(QString::fromLatin1(control), true);
+    for (const Control control : {Control::Lblpafout, Control::Lblpafin, Control::Imapafper})
+        f.board.setVisible(control, true);
     QList<int> countsDuringPrompt;
     bool friendShownDuringPrompt = true;
     f.platform.setPlayer([&] {
-        for (const char* column : {"Lblcola", "Lblcolb", "Lblcolc", "Lblcold"})
-            countsDuringPrompt.append(f[QString::fromLatin1(column)].count);
-        friendShownDuringPrompt = f[QStringLiteral("Lblpafin")].visible;
-        f.game->click(QStringLiteral("Imano"));
+        for (const Control column : {Control::Lblcola, Control::Lblcolb, Control::Lblcolc, Control::Lblcold})
+            countsDuringPrompt.append(f[column].count);
+        friendShownDuringPrompt = f[Control::Lblpafin].visible;
+        f.game->click(Control::Imano);
         return true;
     });
-    f.game->click(QStringLiteral("Imaansb"));
+    f.game->click(Control::Imaansb);
 
     QCOMPARE(countsDuringPrompt, (QList<int>{0, 0, 0, 0}));
     QVERIFY(!friendShownDuringPrompt);
-    const int counts[] = {f[QStringLiteral("Lblcola")].count, f[QStringLiteral("Lblcolb")].count,
-                          f[QStringLiteral("Lblcolc")].count, f[QStringLiteral("Lblcold")].count};
+    const int counts[] = {f[Control::Lblcola].count, f[Control::Lblcolb].count, f[Control::Lblcolc].count,
+                          f[Control::Lblcold].count};
     QCOMPARE((QList<int>{counts[0], counts[1], counts[2], counts[3]}), (QList<int>{55, 30, 15, 0}));
-    QVERIFY(f[QStringLiteral("Imagraph")].visible && f[QStringLiteral("Lblg(3)")].visible);
-    QVERIFY(f[QStringLiteral("Lblpafin")].visible && f[QStringLiteral("Imapafper")].visible);
+    QVERIFY(f[Control::Imagraph].visible && f[Control::Lblg3].visible);
+    QVERIFY(f[Control::Lblpafin].visible && f[Control::Imapafper].visible);
     QCOMPARE(f.state.ChosenAnswer, qint16(0));
 }
 
 void AnswerInputTest::confirmationMenuSwitchesTheOption() {
     GameFixture f;
     f.state.ConfirmOn = 1;
-    f.board.setEnabled(QStringLiteral("mconon"), false);
-    f.game->click(QStringLiteral("mconoff"));
+    f.board.setEnabled(Control::mconon, false);
+    f.game->click(Control::mconoff);
     QCOMPARE(f.state.ConfirmOn, qint16(0));
-    QVERIFY(f[QStringLiteral("mconon")].enabled && !f[QStringLiteral("mconoff")].enabled);
-    f.game->click(QStringLiteral("mconon"));
+    QVERIFY(f[Control::mconon].enabled && !f[Control::mconoff].enabled);
+    f.game->click(Control::mconon);
     QCOMPARE(f.state.ConfirmOn, qint16(1));
-    QVERIFY(!f[QStringLiteral("mconon")].enabled && f[QStringLiteral("mconoff")].enabled);
+    QVERIFY(!f[Control::mconon].enabled && f[Control::mconoff].enabled);
 }
 
 QTEST_GUILESS_MAIN(AnswerInputTest)

@@ -56,7 +56,7 @@ QList<QStringList> playRun(const QString& folder, QuestionSource questions, int 
         if (s.QuestionActive == 1 && s.Level != lastLevel) {
             if (s.Level == 1)
                 shown.append(QStringList());
-            shown.last().append(f[QStringLiteral("LblQuestion")].text);
+            shown.last().append(f[Control::LblQuestion].text);
             // The correct answer's position holds the answer written as correct.
             const QString* answers[] = {&s.AnswerA, &s.AnswerB, &s.AnswerC, &s.AnswerD};
             if (writtenBank && *answers[s.CorrectAnswer.toInt() - 1] != QStringLiteral("right"))

@@ -41,54 +41,55 @@ void BoardLoadTest::firstQuestionIsOnTheBoardAfterLoad() {
     loadToFirstQuestion(f);
     const GameState& s = f.state;
 
-    QCOMPARE(f[QStringLiteral("FrmBoard2")].text,
+    QCOMPARE(f[Control::FrmBoard2].text,
              QStringLiteral("Zenvara (الصف الأول الإعدادي) (منهج العلوم الجديد2011)"));
-    QVERIFY(f[QStringLiteral("FrmBoard2")].visible);
+    QVERIFY(f[Control::FrmBoard2].visible);
     QCOMPARE((QList<int>{s.SoundOn, s.ConfirmOn, s.TuneChoice, s.InputOn, s.Level, s.QuestionActive}),
              (QList<int>{1, 1, 1, 1, 1, 1}));
     // The menu items of the settings in force are the disabled ones.
-    for (const char* item : {"mexit", "mconoff", "msoff", "minfo"})
-        QVERIFY2(f[QString::fromLatin1(item)].enabled, item);
-    for (const char* item : {"mconon", "mson"})
-        QVERIFY2(!f[QString::fromLatin1(item)].enabled, item);
+    for (const Control item : {Control::mexit, Control::mconoff, Control::msoff, Control::minfo})
+        QVERIFY2(f[item].enabled, qPrintable(controlName(item)));
+    for (const Control item : {Control::mconon, Control::mson})
+        QVERIFY2(!f[item].enabled, qPrintable(controlName(item)));
 
-    QCOMPARE(f[QStringLiteral("LblQuestion")].text, s.BankQuestion[1]);
-    QCOMPARE(f[QStringLiteral("LblQuestion")].foreColor, Colour::White);
-    QCOMPARE(f[QStringLiteral("LblQuestion")].fontSize, 0.0);
-    const QStringList shown = {f[QStringLiteral("Lbla")].text, f[QStringLiteral("Lblb")].text,
-                               f[QStringLiteral("Lblc")].text, f[QStringLiteral("Lbld")].text};
+    QCOMPARE(f[Control::LblQuestion].text, s.BankQuestion[1]);
+    QCOMPARE(f[Control::LblQuestion].foreColor, Colour::White);
+    QCOMPARE(f[Control::LblQuestion].fontSize, 0.0);
+    const QStringList shown = {f[Control::Lbla].text, f[Control::Lblb].text, f[Control::Lblc].text,
+                               f[Control::Lbld].text};
     QCOMPARE(shown[s.CorrectAnswer.toInt() - 1], s.BankA[1]);
     QStringList sortedShown = shown, stored = {s.BankA[1], s.BankB[1], s.BankC[1], s.BankD[1]};
     sortedShown.sort();
     stored.sort();
     QCOMPARE(sortedShown, stored);
-    for (const char* hidden : {"Imacorrect", "Imaincorrect", "Imafa", "Imayes", "Imano", "LblQuit",
-                               "Lblpafout", "Lblpafin", "Imapafper", "Imagraph", "Lblg(0)"})
-        QVERIFY2(!f[QString::fromLatin1(hidden)].visible, hidden);
-    QCOMPARE(f[QStringLiteral("Lblcola")].count, 0);
+    for (const Control hidden : {Control::Imacorrect, Control::Imaincorrect, Control::Imafa, Control::Imayes,
+                                 Control::Imano, Control::LblQuit, Control::Lblpafout, Control::Lblpafin,
+                                 Control::Imapafper, Control::Imagraph, Control::Lblg0})
+        QVERIFY2(!f[hidden].visible, qPrintable(controlName(hidden)));
+    QCOMPARE(f[Control::Lblcola].count, 0);
     QVERIFY(QFile::exists(s.DataPath));
-    QCOMPARE(f[QStringLiteral("FrmMsgbox")].picture, QStringLiteral("Imamb1"));
-    QCOMPARE(f[QStringLiteral("ImaWW")].picture, QStringLiteral("Imaw"));
+    QCOMPARE(f[Control::FrmMsgbox].picture, QStringLiteral("Imamb1"));
+    QCOMPARE(f[Control::ImaWW].picture, QStringLiteral("Imaw"));
 }
 
 void BoardLoadTest::laddersAndBannersStandInPlace() {
     GameFixture f;
     loadToFirstQuestion(f);
     for (int i = 1; i <= 15; ++i) {
-        const ControlView& step = f[BoardModel::indexed(QStringLiteral("Imamo"), i)];
+        const ControlView& step = f[ladderStep(i)];
         QCOMPARE(step.top, 3960 - 190 * (i - 1));
         QCOMPARE(step.left, 6760);
-        QCOMPARE(step.picture, BoardModel::indexed(QStringLiteral("Imamo"), i));
+        QCOMPARE(step.picture, controlName(ladderStep(i)));
     }
-    QCOMPARE(f[QStringLiteral("Imamo(15)")].top, 1300);
+    QCOMPARE(f[Control::Imamo15].top, 1300);
     // Centred on the 9285 x 7485 client area, 98 twips below its middle.
-    for (const char* banner : {"Imacorrect", "Imaincorrect"}) {
-        QCOMPARE(f[QString::fromLatin1(banner)].left, 4642 - 1560);
-        QCOMPARE(f[QString::fromLatin1(banner)].top, 3742 - 510 + 98);
+    for (const Control banner : {Control::Imacorrect, Control::Imaincorrect}) {
+        QCOMPARE(f[banner].left, 4642 - 1560);
+        QCOMPARE(f[banner].top, 3742 - 510 + 98);
     }
-    QCOMPARE(f.platform.timerInterval(QStringLiteral("Timer5")), 1000);
-    QCOMPARE(f.platform.timerInterval(QStringLiteral("Timer6")), 1500);
-    QCOMPARE(f.platform.timerInterval(QStringLiteral("Timer7")), 1250);
+    QCOMPARE(f.platform.timerInterval(Timer::Timer5), 1000);
+    QCOMPARE(f.platform.timerInterval(Timer::Timer6), 1500);
+    QCOMPARE(f.platform.timerInterval(Timer::Timer7), 1250);
 }
 
 void BoardLoadTest::badRecordEndsTheProgramBeforeAnyGame() {

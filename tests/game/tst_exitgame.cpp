@@ -44,18 +44,17 @@ void ExitGameTest::exitFromInsideAWait() {
     f.platform.setPlayer([&] {
         const bool now =
             !exited && f.state.Level == 3 &&
-            ((moment == QLatin1String("prompt") && f[QStringLiteral("Imayes")].visible) ||
-             (moment == QLatin1String("announcement") && f[QStringLiteral("LblQuestion")].fontSize == 24) ||
-             (moment == QLatin1String("flash") && f.platform.timerRunning(QStringLiteral("Tmr003"))));
+            ((moment == QLatin1String("prompt") && f[Control::Imayes].visible) ||
+             (moment == QLatin1String("announcement") && f[Control::LblQuestion].fontSize == 24) ||
+             (moment == QLatin1String("flash") && f.platform.timerRunning(Timer::Tmr003)));
         const bool opening = !exited && moment == QLatin1String("opening") && f.state.Level == 0;
         if (now || opening) {
             exited = true;
             player.exitAnswer = true;
-            f.game->click(QStringLiteral("mexit"));
+            f.game->click(Control::mexit);
             return true;
         }
-        if (f[QStringLiteral("FrmMsgbox")].visible &&
-            f[QStringLiteral("Lblmsg")].text.contains(QStringLiteral("فعلا"))) {
+        if (f[Control::FrmMsgbox].visible && f[Control::Lblmsg].text.contains(QStringLiteral("فعلا"))) {
             soundsAtExit = int(f.platform.sounds.size());
             atExit = f.state;
         }
@@ -88,7 +87,7 @@ void ExitGameTest::declinedExitChangesNothing() {
     f.platform.setPlayer([&] {
         if (!asked && f.state.QuestionActive == 1) {
             asked = true;
-            f.game->click(QStringLiteral("mexit"));
+            f.game->click(Control::mexit);
             return true;
         }
         return player();
@@ -119,12 +118,12 @@ void ExitGameTest::declinedExitDuringTheFlashLetsTheGameEnd() {
     f.platform.setTimeLimit(heldMs + 60000);
     qint64 openedAt = -1;
     f.platform.setPlayer([&] {
-        if (openedAt < 0 && f.platform.timerRunning(QStringLiteral("Tmr003"))) {
+        if (openedAt < 0 && f.platform.timerRunning(Timer::Tmr003)) {
             openedAt = f.platform.now();
-            f.game->click(QStringLiteral("mexit"));
+            f.game->click(Control::mexit);
             return true;
         }
-        if (f.platform.now() < openedAt + heldMs && f[QStringLiteral("FrmMsgbox")].visible)
+        if (f.platform.now() < openedAt + heldMs && f[Control::FrmMsgbox].visible)
             return false;
         return player();
     });
@@ -132,7 +131,7 @@ void ExitGameTest::declinedExitDuringTheFlashLetsTheGameEnd() {
 
     QVERIFY(f.platform.ended());
     QCOMPARE(f.state.FlashCount, qint16(15));
-    QVERIFY(!f.platform.timerRunning(QStringLiteral("Tmr003")));
+    QVERIFY(!f.platform.timerRunning(Timer::Tmr003));
     QCOMPARE(player.dialogTexts,
              (QStringList{QStringLiteral("هل تريد فعلا الخروج من البرنامج ؟"), QStringLiteral(" لا شيء  "),
                           QStringLiteral(" هل تبدأ من جديد ؟ ")}));
@@ -148,8 +147,8 @@ void ExitGameTest::declinedNewGameEndsAfterWritingTheStateFile() {
     QFile file(f.state.DataPath);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll().count("\r\n"), 45);
-    for (const char* window : {"FrmBoard2", "FrmMsgbox", "Form1"})
-        QVERIFY(!f[QString::fromLatin1(window)].visible);
+    for (const Control window : {Control::FrmBoard2, Control::FrmMsgbox, Control::Form1})
+        QVERIFY(!f[window].visible);
 }
 
 QTEST_GUILESS_MAIN(ExitGameTest)

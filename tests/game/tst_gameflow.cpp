@@ -91,19 +91,18 @@ void GameFlowTest::wonGame() {
             // The options are chosen from the menus before the first question.
             switched = true;
             if (!soundOn)
-                f.game->click(QStringLiteral("msoff"));
+                f.game->click(Control::msoff);
             if (!confirmOn)
-                f.game->click(QStringLiteral("mconoff"));
+                f.game->click(Control::mconoff);
             if (!soundOn)
                 f.platform.sounds.clear();
             return true;
         }
-        if (f.state.QuestionActive == 1 && f.state.ChosenAnswer == 0 &&
-            f.board[QStringLiteral("LblQuestion")].visible)
-            questionFonts.insert(f.state.Level, f.board[QStringLiteral("LblQuestion")].fontSize);
-        if (f.board[QStringLiteral("LblQuestion")].fontSize == 24 &&
-            (announcements.isEmpty() || announcements.last() != f.board[QStringLiteral("LblQuestion")].text))
-            announcements.append(f.board[QStringLiteral("LblQuestion")].text);
+        if (f.state.QuestionActive == 1 && f.state.ChosenAnswer == 0 && f.board[Control::LblQuestion].visible)
+            questionFonts.insert(f.state.Level, f.board[Control::LblQuestion].fontSize);
+        if (f.board[Control::LblQuestion].fontSize == 24 &&
+            (announcements.isEmpty() || announcements.last() != f.board[Control::LblQuestion].text))
+            announcements.append(f.board[Control::LblQuestion].text);
         return player();
     });
     f.game->Load();
@@ -170,8 +169,8 @@ void GameFlowTest::walkAwayPaysTheLastStepWon() {
     player.onQuestion = [&](int at) { return at < level ? Move::Correct : Move::WalkAway; };
     QString correctPanelAtNotice;
     f.platform.setPlayer([&] {
-        if (f.board[QStringLiteral("CmdOK")].visible && f.board[QStringLiteral("FrmMsgbox")].visible) {
-            const QString panel = QStringLiteral("Imaans") + QChar(u'a' + f.state.CorrectAnswer.toInt() - 1);
+        if (f.board[Control::CmdOK].visible && f.board[Control::FrmMsgbox].visible) {
+            const Control panel = answerPanel(f.state.CorrectAnswer.toInt());
             correctPanelAtNotice = f.board[panel].picture;
         }
         return player();
@@ -200,19 +199,19 @@ void GameFlowTest::newGameAfterWinStartsAfresh() {
                 checkedSecondGame = true;
                 [&] {
                     QCOMPARE(f.state.FiftyUsed + f.state.FriendUsed + f.state.PollUsed, 0);
-                    QCOMPARE(f.board[QStringLiteral("Imamo(15)")].picture, QStringLiteral("Imamo(15)"));
-                    QCOMPARE(f.board[QStringLiteral("LblQuestion")].fontSize, 10.0);
-                    QVERIFY(f.board[QStringLiteral("FrmBoard2")].visible);
-                    QVERIFY(!f.board[QStringLiteral("Form1")].visible);
+                    QCOMPARE(f.board[Control::Imamo15].picture, QStringLiteral("Imamo(15)"));
+                    QCOMPARE(f.board[Control::LblQuestion].fontSize, 10.0);
+                    QVERIFY(f.board[Control::FrmBoard2].visible);
+                    QVERIFY(!f.board[Control::Form1].visible);
                 }();
             }
         }
-        if (f.board[QStringLiteral("FrmMsgbox")].visible && f.state.Level == 16) {
+        if (f.board[Control::FrmMsgbox].visible && f.state.Level == 16) {
             won = true;
             [&] {
-                QVERIFY(f.board[QStringLiteral("Form1")].visible);
-                QVERIFY(!f.board[QStringLiteral("FrmBoard2")].visible);
-                QCOMPARE(f.board[QStringLiteral("Imamo(15)")].picture, QStringLiteral("Imamos(15)"));
+                QVERIFY(f.board[Control::Form1].visible);
+                QVERIFY(!f.board[Control::FrmBoard2].visible);
+                QCOMPARE(f.board[Control::Imamo15].picture, QStringLiteral("Imamos(15)"));
             }();
         }
         return player();
@@ -228,20 +227,20 @@ void GameFlowTest::flashMakesFourteenChangesEndingGreen() {
     ScriptedPlayer player(f);
     player.onQuestion = [](int) { return Move::Wrong; };
     QStringList pictures;
-    QString correctPanel;
-    QObject::connect(&f.board, &BoardModel::changed, [&](const QString& control) {
-        if (f.platform.timerRunning(QStringLiteral("Tmr003")) && control == correctPanel)
+    Control correctPanel = Control::Imaansa;
+    QObject::connect(&f.board, &BoardModel::changed, [&](Control control) {
+        if (f.platform.timerRunning(Timer::Tmr003) && control == correctPanel)
             pictures.append(f.board[control].picture);
     });
     f.platform.setPlayer([&] {
-        correctPanel = QStringLiteral("Imaans") + QChar(u'a' + f.state.CorrectAnswer.toInt() - 1);
+        correctPanel = answerPanel(f.state.CorrectAnswer.toInt());
         return player();
     });
     f.game->Load();
 
     QCOMPARE(pictures.size(), 14);
     for (int tick = 1; tick <= 14; ++tick)
-        QCOMPARE(pictures[tick - 1], correctPanel + (tick % 2 == 1 ? u'b' : u'g'));
+        QCOMPARE(pictures[tick - 1], controlName(correctPanel) + (tick % 2 == 1 ? u'b' : u'g'));
 }
 
 void GameFlowTest::walkAwayLabelOnlyFromQuestionTwo() {
@@ -250,15 +249,14 @@ void GameFlowTest::walkAwayLabelOnlyFromQuestionTwo() {
     player.onQuestion = [](int level) { return level < 4 ? Move::Correct : Move::Wrong; };
     QList<bool> shownAtQuestion;
     f.platform.setPlayer([&] {
-        if (f.state.QuestionActive == 1 && f.state.ChosenAnswer == 0 &&
-            !f.board[QStringLiteral("Imayes")].visible)
-            shownAtQuestion.append(f.board[QStringLiteral("LblQuit")].visible);
+        if (f.state.QuestionActive == 1 && f.state.ChosenAnswer == 0 && !f.board[Control::Imayes].visible)
+            shownAtQuestion.append(f.board[Control::LblQuit].visible);
         return player();
     });
-    QObject::connect(&f.board, &BoardModel::changed, [&](const QString& control) {
+    QObject::connect(&f.board, &BoardModel::changed, [&](Control control) {
         // Hidden the moment an answer is judged.
-        if (control == QLatin1String("Imacorrect") || control == QLatin1String("Imaincorrect"))
-            QVERIFY(!f.board[QStringLiteral("LblQuit")].visible);
+        if (control == Control::Imacorrect || control == Control::Imaincorrect)
+            QVERIFY(!f.board[Control::LblQuit].visible);
     });
     f.game->Load();
     QCOMPARE(shownAtQuestion, (QList<bool>{false, true, true, true}));

@@ -13,7 +13,7 @@ using namespace zenvara::test;
 
 namespace {
 
-const QString Dialog = QStringLiteral("FrmHelp");
+const Control Dialog = Control::FrmHelp;
 const QString Gap = QStringLiteral("\r\n\n");
 
 // What the dialog shows: the page box, which buttons show, the page text.
@@ -24,8 +24,7 @@ struct Page {
 };
 
 Page shown(const GameFixture& f) {
-    return {f[QStringLiteral("Lblno")].text, f[QStringLiteral("CmdPre")].visible,
-            f[QStringLiteral("CmdNext")].visible};
+    return {f[Control::Lblno].text, f[Control::CmdPre].visible, f[Control::CmdNext].visible};
 }
 
 // Opens the dialog from the menu; `whileOpen` runs each time events are
@@ -40,7 +39,7 @@ void openAndClose(GameFixture& f, const std::function<void()>& whileOpen) {
         done = true;
         return true;
     });
-    f.game->click(QStringLiteral("minfo"));
+    f.game->click(Control::minfo);
 }
 
 } // namespace
@@ -56,7 +55,7 @@ private slots:
         QString text;
         openAndClose(f, [&] {
             page = shown(f);
-            text = f[QStringLiteral("LblInfo")].text;
+            text = f[Control::LblInfo].text;
         });
         QVERIFY(!f[Dialog].visible);
         QCOMPARE(f[Dialog].text, QStringLiteral(" معلومات عن البرنامج"));
@@ -81,8 +80,8 @@ private slots:
         QStringList texts;
         openAndClose(f, [&] {
             for (int page = 1; page <= 3; ++page) {
-                texts.append(f[QStringLiteral("LblInfo")].text);
-                f.game->click(QStringLiteral("CmdNext"));
+                texts.append(f[Control::LblInfo].text);
+                f.game->click(Control::CmdNext);
             }
         });
         QCOMPARE(texts.size(), 3);
@@ -98,29 +97,30 @@ private slots:
 
     // Clicks on the buttons from page 1; a hidden button takes no click.
     void paging_data() {
-        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QList<Control>>("clicks");
         QTest::addColumn<QString>("number");
         QTest::addColumn<bool>("previous");
         QTest::addColumn<bool>("next");
-        QTest::newRow("next: page 2, both buttons") << QStringList{"CmdNext"} << "2" << true << true;
+        QTest::newRow("next: page 2, both buttons")
+            << QList<Control>{Control::CmdNext} << "2" << true << true;
         QTest::newRow("next twice: page 3, previous only")
-            << QStringList{"CmdNext", "CmdNext"} << "3" << true << false;
+            << QList<Control>{Control::CmdNext, Control::CmdNext} << "3" << true << false;
         QTest::newRow("back from 3 to 2")
-            << QStringList{"CmdNext", "CmdNext", "CmdPre"} << "2" << true << true;
+            << QList<Control>{Control::CmdNext, Control::CmdNext, Control::CmdPre} << "2" << true << true;
         QTest::newRow("back from 2 to 1: next only")
-            << QStringList{"CmdNext", "CmdPre"} << "1" << false << true;
+            << QList<Control>{Control::CmdNext, Control::CmdPre} << "1" << false << true;
         QTest::newRow("hidden next on page 3 does nothing")
-            << QStringList{"CmdNext", "CmdNext", "CmdNext"} << "3" << true << false;
+            << QList<Control>{Control::CmdNext, Control::CmdNext, Control::CmdNext} << "3" << true << false;
         QTest::newRow("hidden previous on page 1 does nothing")
-            << QStringList{"CmdPre"} << "1" << false << true;
+            << QList<Control>{Control::CmdPre} << "1" << false << true;
     }
     void paging() {
-        QFETCH(QStringList, clicks);
+        QFETCH(QList<Control>, clicks);
         QFETCH(QString, number);
         GameFixture f;
         Page page;
         openAndClose(f, [&] {
-            for (const QString& click : clicks)
+            for (const Control click : clicks)
                 f.game->click(click);
             page = shown(f);
         });
@@ -134,14 +134,14 @@ private slots:
     void startsAgainOnPageOne() {
         GameFixture f;
         openAndClose(f, [&] {
-            f.game->click(QStringLiteral("CmdNext"));
-            f.game->click(QStringLiteral("CmdNext"));
+            f.game->click(Control::CmdNext);
+            f.game->click(Control::CmdNext);
         });
         QCOMPARE(int(f.state.HelpPage), 3);
         Page reopened, reactivated;
         openAndClose(f, [&] {
             reopened = shown(f);
-            f.game->click(QStringLiteral("CmdNext"));
+            f.game->click(Control::CmdNext);
             f.game->activated(Dialog);
             reactivated = shown(f);
         });
@@ -153,24 +153,25 @@ private slots:
 
     void silenceRequest_data() {
         QTest::addColumn<int>("soundOn");
-        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QList<Control>>("clicks");
         QTest::addColumn<QList<int>>("sounds");
-        QTest::newRow("sound off: next requests silence") << 0 << QStringList{"CmdNext"} << QList<int>{112};
+        QTest::newRow("sound off: next requests silence")
+            << 0 << QList<Control>{Control::CmdNext} << QList<int>{112};
         QTest::newRow("sound off: previous does not")
-            << 0 << QStringList{"CmdNext", "CmdPre"} << QList<int>{112};
+            << 0 << QList<Control>{Control::CmdNext, Control::CmdPre} << QList<int>{112};
         QTest::newRow("sound off: each next")
-            << 0 << QStringList{"CmdNext", "CmdNext"} << QList<int>{112, 112};
+            << 0 << QList<Control>{Control::CmdNext, Control::CmdNext} << QList<int>{112, 112};
         QTest::newRow("sound on: nothing")
-            << 1 << QStringList{"CmdNext", "CmdNext", "CmdPre"} << QList<int>{};
+            << 1 << QList<Control>{Control::CmdNext, Control::CmdNext, Control::CmdPre} << QList<int>{};
     }
     void silenceRequest() {
         QFETCH(int, soundOn);
-        QFETCH(QStringList, clicks);
+        QFETCH(QList<Control>, clicks);
         QFETCH(QList<int>, sounds);
         GameFixture f;
         f.state.SoundOn = qint16(soundOn);
         openAndClose(f, [&] {
-            for (const QString& click : clicks)
+            for (const Control click : clicks)
                 f.game->click(click);
         });
         QList<int> requested;
@@ -184,13 +185,13 @@ private slots:
     void boardTakesNoInputWhileOpen() {
         GameFixture f;
         openAndClose(f, [&] {
-            f.game->click(QStringLiteral("mexit"));
-            f.game->click(QStringLiteral("Label4"));
-            f.game->click(QStringLiteral("minfo"));
+            f.game->click(Control::mexit);
+            f.game->click(Control::Label4);
+            f.game->click(Control::minfo);
         });
-        QVERIFY(!f[QStringLiteral("FrmMsgbox")].visible);
+        QVERIFY(!f[Control::FrmMsgbox].visible);
         QCOMPARE(f.platform.reflectionAttaches, 0);
-        QVERIFY(f[QStringLiteral("Label4")].enabled);
+        QVERIFY(f[Control::Label4].enabled);
     }
 
     // Opened during the opening jingle's 6400 ms pause and closed at 9 s: the
@@ -201,9 +202,9 @@ private slots:
         ScriptedPlayer answers(f);
         qint64 openedAt = -1, closedAt = -1, questionAt = -1;
         int colourChangesWhileOpen = 0;
-        quint32 lastColour = f[QStringLiteral("Label1")].foreColor;
+        quint32 lastColour = f[Control::Label1].foreColor;
         f.platform.setAfterEvent([&] {
-            const quint32 colour = f[QStringLiteral("Label1")].foreColor;
+            const quint32 colour = f[Control::Label1].foreColor;
             if (f[Dialog].visible && colour != lastColour)
                 ++colourChangesWhileOpen;
             lastColour = colour;
@@ -218,12 +219,12 @@ private slots:
             }
             if (openedAt < 0 && f.platform.now() >= 1000) {
                 openedAt = f.platform.now();
-                f.game->click(QStringLiteral("minfo"));
+                f.game->click(Control::minfo);
                 return true;
             }
             if (f.state.QuestionActive == 1 && questionAt < 0) {
                 questionAt = f.platform.now();
-                f.game->click(QStringLiteral("mexit"));
+                f.game->click(Control::mexit);
                 return true;
             }
             return answers.operator()();

@@ -25,24 +25,24 @@ namespace {
 QString brokenLifelineInvariant(const GameFixture& f) {
     const GameState& s = f.state;
     if (s.QuestionActive != 1 || s.InputOn != 1 || s.AnswerLocked == 1 || s.WalkedAway == 1 ||
-        !f[QStringLiteral("LblQuestion")].visible || f[QStringLiteral("FrmMsgbox")].visible)
+        !f[Control::LblQuestion].visible || f[Control::FrmMsgbox].visible)
         return {};
     const int offered = s.AnswerAOn + s.AnswerBOn + s.AnswerCOn + s.AnswerDOn;
     const qint16 correctOffered[] = {0, s.AnswerAOn, s.AnswerBOn, s.AnswerCOn, s.AnswerDOn};
     const int correct = s.CorrectAnswer.toInt();
     if (offered != (s.FiftyThisQuestion == 1 ? 2 : 4) || correctOffered[correct] != 1)
         return QStringLiteral("the answers offered do not follow the fifty-fifty");
-    const char* columns[] = {"Lblcola", "Lblcolb", "Lblcolc", "Lblcold"};
+    const Control columns[] = {Control::Lblcola, Control::Lblcolb, Control::Lblcolc, Control::Lblcold};
     int shown = 0;
     for (int answer = 1; answer <= 4; ++answer) {
-        const int count = f[QString::fromLatin1(columns[answer - 1])].count;
+        const int count = f[columns[answer - 1]].count;
         shown += count;
         if (s.PollThisQuestion == 1 && count != s.PollVotes[answer])
             return QStringLiteral("the chart differs from the votes");
     }
     if (shown != (s.PollThisQuestion == 1 ? 100 : 0))
         return QStringLiteral("the chart does not show 100 votes exactly while the poll is up");
-    if (f[QStringLiteral("Lblpafin")].visible != (s.FriendThisQuestion == 1))
+    if (f[Control::Lblpafin].visible != (s.FriendThisQuestion == 1))
         return QStringLiteral("the friend's panel and FriendThisQuestion disagree");
     return {};
 }
@@ -56,25 +56,21 @@ QString brokenInvariant(const GameFixture& f) {
         return QStringLiteral("Level out of range");
     if (s.QuestionActive == 1 && (s.CorrectAnswer.toInt() < 1 || s.CorrectAnswer.toInt() > 4))
         return QStringLiteral("a question is open without a correct answer");
-    if (f[QStringLiteral("LblQuit")].visible && (s.Level < 2 || s.QuestionActive != 1))
+    if (f[Control::LblQuit].visible && (s.Level < 2 || s.QuestionActive != 1))
         return QStringLiteral("walk-away offered outside a question from level 2");
-    if ((s.AnswerLocked == 1) != f[QStringLiteral("Imafa")].visible)
+    if ((s.AnswerLocked == 1) != f[Control::Imafa].visible)
         return QStringLiteral("prompt banner and AnswerLocked disagree");
-    if (f[QStringLiteral("Imacorrect")].visible && f[QStringLiteral("Imaincorrect")].visible)
+    if (f[Control::Imacorrect].visible && f[Control::Imaincorrect].visible)
         return QStringLiteral("both verdicts shown");
     int reached = 0;
     for (int i = 1; i <= 15; ++i)
-        reached +=
-            f[BoardModel::indexed(QStringLiteral("Imamo"), i)].picture.startsWith(QLatin1String("Imamos"))
-                ? 1
-                : 0;
+        reached += f[ladderStep(i)].picture.startsWith(QLatin1String("Imamos")) ? 1 : 0;
     if (reached > 1)
         return QStringLiteral("more than one ladder step marked");
     if (s.SoundOn == 0 && !f.platform.sounds.isEmpty() && f.platform.sounds.last().number != 112 &&
         f.platform.sounds.last().number != 0)
         return QStringLiteral("a sound was requested while sound is off");
-    if (f[QStringLiteral("FrmMsgbox")].visible &&
-        f[QStringLiteral("CmdOK")].visible == f[QStringLiteral("CmdYes")].visible)
+    if (f[Control::FrmMsgbox].visible && f[Control::CmdOK].visible == f[Control::CmdYes].visible)
         return QStringLiteral("dialog shows both kinds of buttons");
     return brokenLifelineInvariant(f);
 }
@@ -116,9 +112,9 @@ void ManyGamesTest::fiveThousandGamesKeepTheirInvariantsOnAFlatStack() {
     });
     f.platform.setPlayer([&] {
         f.platform.sounds.clear(); // keeps the log short; the invariant looks at the last request only
-        const QString dialogText = f[QStringLiteral("Lblmsg")].text;
-        if (f[QStringLiteral("FrmMsgbox")].visible && (dialogText == QStringLiteral("تبدأ مرة أخري") ||
-                                                       dialogText == QStringLiteral(" هل تبدأ من جديد ؟ ")))
+        const QString dialogText = f[Control::Lblmsg].text;
+        if (f[Control::FrmMsgbox].visible && (dialogText == QStringLiteral("تبدأ مرة أخري") ||
+                                              dialogText == QStringLiteral(" هل تبدأ من جديد ؟ ")))
             newGameComing = true;
         if (newGameComing && f.state.Level == 1 && f.state.QuestionActive == 1) {
             newGameComing = false;
@@ -131,12 +127,14 @@ void ManyGamesTest::fiveThousandGamesKeepTheirInvariantsOnAFlatStack() {
         }
         // Now and then the options change in the middle of a game.
         if (roll(1)) {
-            const char* items[] = {"msoff", "mson", "mconon", "mconoff", "mtr1", "mtr2"};
-            f.game->click(QString::fromLatin1(items[dice() % 6]));
+            const Control items[] = {Control::msoff,   Control::mson, Control::mconon,
+                                     Control::mconoff, Control::mtr1, Control::mtr2};
+            f.game->click(items[dice() % 6]);
         }
         if (roll(2)) {
-            const char* places[] = {"Imaansb", "FrmBoard2", "Ima5050", "Imapaf", "Imaata"};
-            f.game->mouseMove(QString::fromLatin1(places[dice() % 5]));
+            const Control places[] = {Control::Imaansb, Control::FrmBoard2, Control::Ima5050, Control::Imapaf,
+                                      Control::Imaata};
+            f.game->mouseMove(places[dice() % 5]);
         }
         return player();
     });

@@ -17,21 +17,21 @@ private slots:
 };
 
 void MessageButtonsTest::button_data() {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<Control>("control");
     QTest::addColumn<int>("soundOn");
     QTest::addColumn<int>("result");
     QTest::addColumn<bool>("silenceRequested");
     QTest::addColumn<bool>("boardBack");
-    QTest::newRow("Yes, sound on") << "CmdYes" << 1 << 6 << false << true;
-    QTest::newRow("Yes, sound off") << "CmdYes" << 0 << 6 << true << true;
-    QTest::newRow("No, sound on") << "CmdNo" << 1 << 0 << false << false;
-    QTest::newRow("No, sound off") << "CmdNo" << 0 << 0 << true << false;
-    QTest::newRow("OK, sound off") << "CmdOK" << 0 << 0 << true << false;
-    QTest::newRow("closed by the window manager") << "close" << 0 << 0 << false << false;
+    QTest::newRow("Yes, sound on") << Control::CmdYes << 1 << 6 << false << true;
+    QTest::newRow("Yes, sound off") << Control::CmdYes << 0 << 6 << true << true;
+    QTest::newRow("No, sound on") << Control::CmdNo << 1 << 0 << false << false;
+    QTest::newRow("No, sound off") << Control::CmdNo << 0 << 0 << true << false;
+    QTest::newRow("OK, sound off") << Control::CmdOK << 0 << 0 << true << false;
+    QTest::newRow("closed by the window manager") << Control::FrmMsgbox << 0 << 0 << false << false;
 }
 
 void MessageButtonsTest::button() {
-    QFETCH(QString, control);
+    QFETCH(Control, control);
     QFETCH(int, soundOn);
     QFETCH(bool, silenceRequested);
     QFETCH(bool, boardBack);
@@ -39,22 +39,22 @@ void MessageButtonsTest::button() {
     // The won game's question: the board hidden behind the backdrop.
     f.state.SoundOn = qint16(soundOn);
     f.state.MsgResult = 3; // whatever an earlier message left
-    f.board.setVisible(QStringLiteral("FrmBoard2"), false);
-    f.board.setVisible(QStringLiteral("Form1"), true);
-    f.board.setVisible(QStringLiteral("FrmMsgbox"), true);
-    if (control == QLatin1String("close")) {
-        f.state.MsgResult = 0; // as every caller sets it before showing
-        f.game->closeRequested(QStringLiteral("FrmMsgbox"));
+    f.board.setVisible(Control::FrmBoard2, false);
+    f.board.setVisible(Control::Form1, true);
+    f.board.setVisible(Control::FrmMsgbox, true);
+    if (control == Control::FrmMsgbox) { // the dialog closed by the window manager
+        f.state.MsgResult = 0;           // as every caller sets it before showing
+        f.game->closeRequested(Control::FrmMsgbox);
     } else {
         f.game->click(control);
     }
 
     QTEST(int(f.state.MsgResult), "result");
-    QVERIFY(!f[QStringLiteral("FrmMsgbox")].visible);
+    QVERIFY(!f[Control::FrmMsgbox].visible);
     QCOMPARE(!f.platform.sounds.isEmpty() && f.platform.sounds.first().number == 112, silenceRequested);
     QCOMPARE(f.platform.sounds.size(), silenceRequested ? 1 : 0);
-    QCOMPARE(f[QStringLiteral("FrmBoard2")].visible, boardBack);
-    QCOMPARE(f[QStringLiteral("Form1")].visible, !boardBack);
+    QCOMPARE(f[Control::FrmBoard2].visible, boardBack);
+    QCOMPARE(f[Control::Form1].visible, !boardBack);
 }
 
 void MessageButtonsTest::placement_data() {

@@ -14,7 +14,7 @@ using namespace zenvara::test;
 
 namespace {
 
-const QString Spot = QStringLiteral("Label4");
+const Control Spot = Control::Label4;
 
 } // namespace
 

@@ -22,25 +22,24 @@ namespace {
 struct MenuState {
     int soundOn;
     int tune;
-    QString enabledItems; // the enabled items of mson, msoff, mtr1, mtr2
-    QString repeating;    // "Timer2", "Timer3" or empty
+    QString enabledItems;           // the enabled items of mson, msoff, mtr1, mtr2
+    std::optional<Timer> repeating; // Timer2, Timer3 or none
 };
 
 void apply(GameFixture& f, const MenuState& m) {
     f.state.SoundOn = qint16(m.soundOn);
     f.state.TuneChoice = qint16(m.tune);
-    for (const char* item : {"mson", "msoff", "mtr1", "mtr2"})
-        f.board.setEnabled(QString::fromLatin1(item),
-                           m.enabledItems.split(u' ').contains(QLatin1String(item)));
-    if (!m.repeating.isEmpty())
-        f.platform.startTimer(m.repeating, 1000);
+    for (const Control item : {Control::mson, Control::msoff, Control::mtr1, Control::mtr2})
+        f.board.setEnabled(item, m.enabledItems.split(u' ').contains(controlName(item)));
+    if (m.repeating)
+        f.platform.startTimer(*m.repeating, 1000);
 }
 
 QString enabledItems(const GameFixture& f) {
     QStringList items;
-    for (const char* item : {"mson", "msoff", "mtr1", "mtr2"})
-        if (f[QString::fromLatin1(item)].enabled)
-            items.append(QString::fromLatin1(item));
+    for (const Control item : {Control::mson, Control::msoff, Control::mtr1, Control::mtr2})
+        if (f[item].enabled)
+            items.append(controlName(item));
     return items.join(u' ');
 }
 
@@ -50,31 +49,31 @@ Q_DECLARE_METATYPE(MenuState)
 
 void SoundOptionsTest::menuItem_data() {
     QTest::addColumn<MenuState>("before");
-    QTest::addColumn<QString>("item");
+    QTest::addColumn<Control>("item");
     QTest::addColumn<MenuState>("after");
     QTest::addColumn<int>("sound"); // the sound requested, 0 for none
 
     // clang-format off
     QTest::newRow("sound off while tune 1 repeats")
-        << MenuState{1, 1, "msoff mtr2", "Timer2"} << "msoff" << MenuState{0, 1, "mson mtr2", ""} << 112;
+        << MenuState{1, 1, "msoff mtr2", Timer::Timer2} << Control::msoff << MenuState{0, 1, "mson mtr2", {}} << 112;
     QTest::newRow("sound on with tune 1")
-        << MenuState{0, 1, "mson mtr2", ""} << "mson" << MenuState{1, 1, "msoff mtr2", "Timer2"} << 107;
+        << MenuState{0, 1, "mson mtr2", {}} << Control::mson << MenuState{1, 1, "msoff mtr2", Timer::Timer2} << 107;
     QTest::newRow("sound on with tune 2")
-        << MenuState{0, 2, "mson mtr1", ""} << "mson" << MenuState{1, 2, "msoff mtr1", "Timer3"} << 108;
+        << MenuState{0, 2, "mson mtr1", {}} << Control::mson << MenuState{1, 2, "msoff mtr1", Timer::Timer3} << 108;
     QTest::newRow("tune 2 while sound on")
-        << MenuState{1, 1, "msoff mtr2", "Timer2"} << "mtr2" << MenuState{1, 2, "msoff mtr1", "Timer3"} << 108;
+        << MenuState{1, 1, "msoff mtr2", Timer::Timer2} << Control::mtr2 << MenuState{1, 2, "msoff mtr1", Timer::Timer3} << 108;
     QTest::newRow("tune 1 while sound on")
-        << MenuState{1, 2, "msoff mtr1", "Timer3"} << "mtr1" << MenuState{1, 1, "msoff mtr2", "Timer2"} << 107;
+        << MenuState{1, 2, "msoff mtr1", Timer::Timer3} << Control::mtr1 << MenuState{1, 1, "msoff mtr2", Timer::Timer2} << 107;
     QTest::newRow("tune 2 while sound off only records it")
-        << MenuState{0, 1, "mson mtr2", ""} << "mtr2" << MenuState{0, 2, "mson mtr1", ""} << 0;
+        << MenuState{0, 1, "mson mtr2", {}} << Control::mtr2 << MenuState{0, 2, "mson mtr1", {}} << 0;
     QTest::newRow("first tune choice at start")
-        << MenuState{1, 1, "msoff mtr1 mtr2", ""} << "mtr1" << MenuState{1, 1, "msoff mtr2", "Timer2"} << 107;
+        << MenuState{1, 1, "msoff mtr1 mtr2", {}} << Control::mtr1 << MenuState{1, 1, "msoff mtr2", Timer::Timer2} << 107;
     // clang-format on
 }
 
 void SoundOptionsTest::menuItem() {
     QFETCH(MenuState, before);
-    QFETCH(QString, item);
+    QFETCH(Control, item);
     QFETCH(MenuState, after);
     QFETCH(int, sound);
     GameFixture f;
@@ -85,11 +84,11 @@ void SoundOptionsTest::menuItem() {
     QCOMPARE(int(f.state.SoundOn), after.soundOn);
     QCOMPARE(int(f.state.TuneChoice), after.tune);
     QCOMPARE(enabledItems(f), after.enabledItems);
-    QCOMPARE(f.platform.timerRunning(QStringLiteral("Timer2")), after.repeating == QLatin1String("Timer2"));
-    QCOMPARE(f.platform.timerRunning(QStringLiteral("Timer3")), after.repeating == QLatin1String("Timer3"));
-    if (!after.repeating.isEmpty())
-        QCOMPARE(f.platform.timerInterval(after.repeating),
-                 after.repeating == QLatin1String("Timer2") ? 13000 : 10000);
+    QCOMPARE(f.platform.timerRunning(Timer::Timer2), after.repeating == Timer::Timer2);
+    QCOMPARE(f.platform.timerRunning(Timer::Timer3), after.repeating == Timer::Timer3);
+    if (after.repeating)
+        QCOMPARE(f.platform.timerInterval(*after.repeating),
+                 after.repeating == Timer::Timer2 ? 13000 : 10000);
     QCOMPARE(f.platform.sounds.size(), sound == 0 ? 0 : 1);
     if (sound != 0)
         QCOMPARE(f.platform.sounds.first().number, sound);
@@ -97,19 +96,19 @@ void SoundOptionsTest::menuItem() {
 
 void SoundOptionsTest::tuneChosenWhileSilentStartsWithSound() {
     GameFixture f;
-    apply(f, {1, 1, "msoff mtr1 mtr2", ""});
-    f.game->click(QStringLiteral("msoff"));
-    f.game->click(QStringLiteral("mtr2"));
-    f.game->click(QStringLiteral("mson"));
+    apply(f, {1, 1, "msoff mtr1 mtr2", {}});
+    f.game->click(Control::msoff);
+    f.game->click(Control::mtr2);
+    f.game->click(Control::mson);
     QCOMPARE(f.platform.sounds.last().number, 108);
-    QVERIFY(f.platform.timerRunning(QStringLiteral("Timer3")));
-    QVERIFY(!f.platform.timerRunning(QStringLiteral("Timer2")));
+    QVERIFY(f.platform.timerRunning(Timer::Timer3));
+    QVERIFY(!f.platform.timerRunning(Timer::Timer2));
 }
 
 void SoundOptionsTest::repeatTimersRestartTheirTune() {
     GameFixture f;
-    apply(f, {0, 1, "mson mtr2", ""});
-    f.game->click(QStringLiteral("mson"));
+    apply(f, {0, 1, "mson mtr2", {}});
+    f.game->click(Control::mson);
     f.platform.sounds.clear();
     f.platform.waitUntil([&] { return f.platform.now() >= 26000; });
     QCOMPARE(f.platform.sounds.size(), 2);
@@ -120,10 +119,10 @@ void SoundOptionsTest::repeatTimersRestartTheirTune() {
 
 void SoundOptionsTest::requestsWhileSoundIsOffAreSilence() {
     GameFixture f;
-    apply(f, {1, 2, "msoff mtr1", "Timer3"});
-    f.game->click(QStringLiteral("msoff"));
-    f.game->click(QStringLiteral("mtr1"));
-    f.game->click(QStringLiteral("mtr2"));
+    apply(f, {1, 2, "msoff mtr1", Timer::Timer3});
+    f.game->click(Control::msoff);
+    f.game->click(Control::mtr1);
+    f.game->click(Control::mtr2);
     for (const auto& request : f.platform.sounds)
         QCOMPARE(request.number, 112);
 }

@@ -95,7 +95,7 @@ double meanSquare8(const WavClip& clip, double seconds) {
 
 // The sound requests of one help as the game makes them: the help taken at
 // the first question of a game on the virtual platform, with sound on.
-SoundRequests helpRequests(const QString& icon) {
+SoundRequests helpRequests(Control icon) {
     test::GameFixture f;
     qsizetype before = 0, after = 0;
     test::atQuestion(f, 1, [&] {
@@ -243,9 +243,9 @@ private slots:
 
     void streamsCloseAfterHelpsAndQuickRequests_data() {
         QTest::addColumn<SoundRequests>("requests");
-        QTest::newRow("fifty-fifty") << helpRequests(QStringLiteral("Ima5050"));
-        QTest::newRow("friend call") << helpRequests(QStringLiteral("Imapaf"));
-        QTest::newRow("audience poll") << helpRequests(QStringLiteral("Imaata"));
+        QTest::newRow("fifty-fifty") << helpRequests(Control::Ima5050);
+        QTest::newRow("friend call") << helpRequests(Control::Imapaf);
+        QTest::newRow("audience poll") << helpRequests(Control::Imaata);
         // 0 is the request by name, which stops the sound.
         QTest::newRow("quick requests") << SoundRequests{{0, 107}, {0, 0},   {0, 107}, {0, 112}, {0, 105},
                                                          {0, 107}, {0, 101}, {0, 0},   {0, 0},   {0, 110}};

@@ -99,9 +99,9 @@ void GameRecordingTest::recordedIsWhatHappened() {
                 step = 0;
                 SeenQuestion q;
                 q.level = level;
-                q.question = f[QStringLiteral("LblQuestion")].text;
+                q.question = f[Control::LblQuestion].text;
                 for (int i = 0; i < 4; ++i)
-                    q.answers[size_t(i)] = f[QStringLiteral("Lbl") + QChar(u'a' + i)].text;
+                    q.answers[size_t(i)] = f[answerLabel(i + 1)].text;
                 q.shownAt = f.platform.now();
                 seen[game].append(q);
             }
@@ -129,7 +129,7 @@ void GameRecordingTest::recordedIsWhatHappened() {
                 chosen[game].append(0);
                 return Move::WalkAway;
             case u'x':
-                f.game->click(QStringLiteral("mexit"));
+                f.game->click(Control::mexit);
                 return Move::Wait;
             default:
                 newQuestion = true;

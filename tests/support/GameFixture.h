@@ -20,7 +20,7 @@ struct GameFixture {
         game = std::make_unique<Game>(state, board, platform, std::move(questions));
     }
 
-    const ControlView& operator[](const QString& control) const { return board[control]; }
+    const ControlView& operator[](Control control) const { return board[control]; }
 
     QTemporaryDir folder;
     GameState state;

@@ -19,14 +19,14 @@ bool ScriptedPlayer::operator()() {
 }
 
 bool ScriptedPlayer::answerDialog() {
-    if (!f_[QStringLiteral("FrmMsgbox")].visible)
+    if (!f_[Control::FrmMsgbox].visible)
         return false;
-    const QString text = f_[QStringLiteral("Lblmsg")].text;
+    const QString text = f_[Control::Lblmsg].text;
     dialogTexts.append(text);
-    dialogCaptions.append(f_[QStringLiteral("FrmMsgbox")].text);
+    dialogCaptions.append(f_[Control::FrmMsgbox].text);
     bool yes;
-    if (f_[QStringLiteral("CmdOK")].visible) {
-        f_.game->click(QStringLiteral("CmdOK"));
+    if (f_[Control::CmdOK].visible) {
+        f_.game->click(Control::CmdOK);
         return true;
     }
     if (text == ExitQuestion)
@@ -35,19 +35,17 @@ bool ScriptedPlayer::answerDialog() {
         yes = takeFirstOr(walkAwayAnswers, true);
     else
         yes = takeFirstOr(playAgain, false);
-    f_.game->click(yes ? QStringLiteral("CmdYes") : QStringLiteral("CmdNo"));
+    f_.game->click(yes ? Control::CmdYes : Control::CmdNo);
     return true;
 }
 
 bool ScriptedPlayer::answerQuestion() {
     const GameState& s = f_.state;
-    if (f_[QStringLiteral("Imayes")].visible) {
-        f_.game->click(takeFirstOr(confirmAnswers, true) ? QStringLiteral("Imayes")
-                                                         : QStringLiteral("Imano"));
+    if (f_[Control::Imayes].visible) {
+        f_.game->click(takeFirstOr(confirmAnswers, true) ? Control::Imayes : Control::Imano);
         return true;
     }
-    if (s.QuestionActive != 1 || s.ChosenAnswer != 0 || s.InputOn != 1 ||
-        !f_[QStringLiteral("LblQuestion")].visible)
+    if (s.QuestionActive != 1 || s.ChosenAnswer != 0 || s.InputOn != 1 || !f_[Control::LblQuestion].visible)
         return false;
     switch (onQuestion(s.Level)) {
     case Move::Correct:
@@ -57,34 +55,34 @@ bool ScriptedPlayer::answerQuestion() {
         clickWrong();
         return true;
     case Move::WalkAway:
-        if (!f_[QStringLiteral("LblQuit")].visible)
+        if (!f_[Control::LblQuit].visible)
             return false;
-        f_.game->click(QStringLiteral("LblQuit"));
+        f_.game->click(Control::LblQuit);
         return true;
     case Move::Wait:
         return false;
     case Move::FiftyFifty:
-        f_.game->click(QStringLiteral("Ima5050"));
+        f_.game->click(Control::Ima5050);
         return true;
     case Move::CallFriend:
-        f_.game->click(QStringLiteral("Imapaf"));
+        f_.game->click(Control::Imapaf);
         return true;
     case Move::AskAudience:
-        f_.game->click(QStringLiteral("Imaata"));
+        f_.game->click(Control::Imaata);
         return true;
     }
     return false;
 }
 
-void ScriptedPlayer::clickCorrect(const QString& prefix) {
-    f_.game->click(prefix + QChar(u'a' + f_.state.CorrectAnswer.toInt() - 1));
+void ScriptedPlayer::clickCorrect() {
+    f_.game->click(answerPanel(f_.state.CorrectAnswer.toInt()));
 }
 
-void ScriptedPlayer::clickWrong(const QString& prefix) {
+void ScriptedPlayer::clickWrong() {
     const qint16 offered[] = {f_.state.AnswerAOn, f_.state.AnswerBOn, f_.state.AnswerCOn, f_.state.AnswerDOn};
     for (int answer = 1; answer <= 4; ++answer) {
         if (answer != f_.state.CorrectAnswer.toInt() && offered[answer - 1] == 1) {
-            f_.game->click(prefix + QChar(u'a' + answer - 1));
+            f_.game->click(answerPanel(answer));
             return;
         }
     }

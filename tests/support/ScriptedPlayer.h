@@ -37,8 +37,8 @@ public:
     bool operator()();
 
     // Clicks a wrong answer that is still offered.
-    void clickWrong(const QString& prefix = QStringLiteral("Imaans"));
-    void clickCorrect(const QString& prefix = QStringLiteral("Imaans"));
+    void clickWrong();
+    void clickCorrect();
 
 private:
     bool answerDialog();

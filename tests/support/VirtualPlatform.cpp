@@ -1,6 +1,7 @@
 #include "support/VirtualPlatform.h"
 
 #include <limits>
+#include <optional>
 
 namespace zenvara::test {
 
@@ -22,7 +23,7 @@ void VirtualPlatform::waitUntil(const std::function<bool()>& done) {
         }
         actionsThisInstant = 0;
         qint64 next = std::numeric_limits<qint64>::max();
-        for (const Timer& timer : timers_)
+        for (const Running& timer : timers_)
             next = std::min(next, timer.due);
         if (next == std::numeric_limits<qint64>::max())
             throw std::runtime_error("the game waits for something that can never happen");
@@ -47,7 +48,7 @@ void VirtualPlatform::fireDueTimers() {
     // A tick may start, stop or re-time timers and may itself wait, which
     // moves the clock on; each due timer is looked up afresh.
     for (;;) {
-        QString dueTimer;
+        std::optional<Timer> dueTimer;
         qint64 earliest = std::numeric_limits<qint64>::max();
         for (auto it = timers_.cbegin(); it != timers_.cend(); ++it) {
             if (it->due <= now_ && it->due < earliest) {
@@ -55,19 +56,19 @@ void VirtualPlatform::fireDueTimers() {
                 dueTimer = it.key();
             }
         }
-        if (dueTimer.isEmpty() || ended_)
+        if (!dueTimer || ended_)
             return;
-        Timer& timer = timers_[dueTimer];
+        Running& timer = timers_[*dueTimer];
         timer.due = now_ + timer.interval;
         if (timerHandler_)
-            timerHandler_(dueTimer);
+            timerHandler_(*dueTimer);
         if (afterEvent_ && !ended_)
             afterEvent_();
     }
 }
 
-void VirtualPlatform::startTimer(const QString& name, int intervalMs) {
-    timers_[name] = Timer{intervalMs, now_ + intervalMs};
+void VirtualPlatform::startTimer(Timer timer, int intervalMs) {
+    timers_[timer] = Running{intervalMs, now_ + intervalMs};
 }
 
 int VirtualPlatform::standardMessageBox(const QString& text, const QString& caption, int style) {

@@ -37,8 +37,8 @@ public:
 
     qint64 now() const { return now_; }
     bool ended() const { return ended_; }
-    bool timerRunning(const QString& name) const { return timers_.contains(name); }
-    int timerInterval(const QString& name) const { return timers_.value(name).interval; }
+    bool timerRunning(Timer timer) const { return timers_.contains(timer); }
+    int timerInterval(Timer timer) const { return timers_.value(timer).interval; }
     int deepestWait() const { return deepestWait_; }
     void resetDeepestWait() { deepestWait_ = 0; }
 
@@ -53,8 +53,8 @@ public:
 
     void waitUntil(const std::function<bool()>& done) override;
     void setTimerHandler(TimerHandler handler) override { timerHandler_ = std::move(handler); }
-    void startTimer(const QString& name, int intervalMs) override;
-    void stopTimer(const QString& name) override { timers_.remove(name); }
+    void startTimer(Timer timer, int intervalMs) override;
+    void stopTimer(Timer timer) override { timers_.remove(timer); }
     void playSound(int number) override { sounds.append({now_, number}); }
     void playSoundPath(const QString&) override { sounds.append({now_, 0}); }
     int standardMessageBox(const QString& text, const QString& caption, int style) override;
@@ -68,7 +68,7 @@ public:
     void endProgram() override { ended_ = true; }
 
 private:
-    struct Timer {
+    struct Running {
         int interval = 0;
         qint64 due = 0;
     };
@@ -76,7 +76,7 @@ private:
     bool processEvents();
     void fireDueTimers();
 
-    QMap<QString, Timer> timers_;
+    QMap<Timer, Running> timers_;
     TimerHandler timerHandler_;
     Player player_;
     std::function<void()> afterEvent_;

@@ -25,13 +25,12 @@ struct WindowsFixture : GameFixture {
     // What every caller of the message dialog does before it waits for the answer.
     void showMessage(bool question, const QString& text = QString()) {
         state.MsgResult = 0;
-        board.setPicture(QStringLiteral("Imatype"),
-                         question ? QStringLiteral("Imaq") : QStringLiteral("Imai"));
-        board.setVisible(QStringLiteral("CmdNo"), question);
-        board.setVisible(QStringLiteral("CmdYes"), question);
-        board.setVisible(QStringLiteral("CmdOK"), !question);
-        board.setText(QStringLiteral("Lblmsg"), text);
-        board.setVisible(QStringLiteral("FrmMsgbox"), true);
+        board.setPicture(Control::Imatype, question ? QStringLiteral("Imaq") : QStringLiteral("Imai"));
+        board.setVisible(Control::CmdNo, question);
+        board.setVisible(Control::CmdYes, question);
+        board.setVisible(Control::CmdOK, !question);
+        board.setText(Control::Lblmsg, text);
+        board.setVisible(Control::FrmMsgbox, true);
         QVERIFY(QTest::qWaitForWindowExposed(&windows.messageDialog()));
     }
 

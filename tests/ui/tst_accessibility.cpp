@@ -32,15 +32,15 @@ class AccessibilityTest : public QObject {
         QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
         return found;
     }
-    QAccessibleInterface* control(const QString& name) {
-        QWidget* board = f->windows.board().findChild<QWidget*>(name);
-        return face(board ? board : f->windows.messageDialog().findChild<QWidget*>(name));
+    QAccessibleInterface* control(Control name) {
+        QWidget* board = f->windows.board().findChild<QWidget*>(controlName(name));
+        return face(board ? board : f->windows.messageDialog().findChild<QWidget*>(controlName(name)));
     }
 
 private slots:
     void init() {
         f = std::make_unique<test::WindowsFixture>();
-        model().setVisible(QStringLiteral("FrmBoard2"), true);
+        model().setVisible(Control::FrmBoard2, true);
         QVERIFY(QTest::qWaitForWindowExposed(&f->windows.board()));
     }
     void cleanup() { f.reset(); }
@@ -128,11 +128,13 @@ private slots:
         QFETCH(QString, what);
         QFETCH(QString, control);
         QFETCH(Spoken, spoken);
+        const std::optional<Control> changed = controlNamed(shows), asked = controlNamed(control);
+        QVERIFY2(changed && asked, qPrintable(shows + u' ' + control));
         if (shows.startsWith(QLatin1String("Lbl")))
-            model().setText(shows, what);
+            model().setText(*changed, what);
         else
-            model().setPicture(shows, what);
-        QAccessibleInterface* said = this->control(control);
+            model().setPicture(*changed, what);
+        QAccessibleInterface* said = this->control(*asked);
         QVERIFY(said);
         QCOMPARE(said->role(), spoken.role);
         QCOMPARE(said->text(QAccessible::Name), spoken.name);
@@ -168,8 +170,10 @@ private slots:
         QFETCH(bool, disabled);
         QFETCH(bool, selected);
         QFETCH(QString, key);
-        model().setPicture(control, picture);
-        QAccessibleInterface* said = this->control(control);
+        const std::optional<Control> asked = controlNamed(control);
+        QVERIFY2(asked, qPrintable(control));
+        model().setPicture(*asked, picture);
+        QAccessibleInterface* said = this->control(*asked);
         QVERIFY(said);
         QCOMPARE(bool(said->state().disabled), disabled);
         QCOMPARE(bool(said->state().selected), selected);
@@ -181,20 +185,20 @@ private slots:
     }
 
     void messageButtonsSayTheirCaptions() {
-        for (const char* name : {"CmdYes", "CmdNo", "CmdOK"}) {
-            QAccessibleInterface* said = control(QString::fromLatin1(name));
+        for (const Control name : {Control::CmdYes, Control::CmdNo, Control::CmdOK}) {
+            QAccessibleInterface* said = control(name);
             QVERIFY(said);
             QCOMPARE(said->role(), QAccessible::Button);
-            QCOMPARE(said->text(QAccessible::Name), model()[QString::fromLatin1(name)].text);
+            QCOMPARE(said->text(QAccessible::Name), model()[name].text);
         }
     }
 
     // The speech follows the board: a new answer text is said at once.
     void speechFollowsTheBoard() {
-        QAccessibleInterface* panel = control(QStringLiteral("Imaansa"));
-        model().setText(QStringLiteral("Lbla"), QStringLiteral("الجرام"));
+        QAccessibleInterface* panel = control(Control::Imaansa);
+        model().setText(Control::Lbla, QStringLiteral("الجرام"));
         QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("الإجابة أ: الجرام"));
-        model().setText(QStringLiteral("Lbla"), QStringLiteral("اللتر"));
+        model().setText(Control::Lbla, QStringLiteral("اللتر"));
         QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("الإجابة أ: اللتر"));
     }
 
@@ -214,7 +218,7 @@ private slots:
         s.QuestionActive = 1;
         s.AnswerCOn = 1;
         s.ConfirmOn = 0;
-        QAccessibleActionInterface* actions = control(QStringLiteral("Imaansc"))->actionInterface();
+        QAccessibleActionInterface* actions = control(Control::Imaansc)->actionInterface();
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
         actions->doAction(QAccessibleActionInterface::pressAction());
         QCoreApplication::processEvents();
@@ -224,12 +228,12 @@ private slots:
     // After the fifty-fifty an answer's text is hidden: its panel is no
     // longer offered and no longer says the text.
     void removedAnswerIsUnavailable() {
-        model().setText(QStringLiteral("Lblb"), QStringLiteral("الجرام"));
-        model().setVisible(QStringLiteral("Lblb"), false);
-        QAccessibleInterface* panel = control(QStringLiteral("Imaansb"));
+        model().setText(Control::Lblb, QStringLiteral("الجرام"));
+        model().setVisible(Control::Lblb, false);
+        QAccessibleInterface* panel = control(Control::Imaansb);
         QVERIFY(panel->state().disabled);
         QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("الإجابة ب"));
-        model().setVisible(QStringLiteral("Lblb"), true);
+        model().setVisible(Control::Lblb, true);
         QVERIFY(!panel->state().disabled);
         QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("الإجابة ب: الجرام"));
     }
@@ -264,30 +268,30 @@ private slots:
     void questionAndPollTellTheirAnswers() {
         const QStringList answers{"الكتلة", "المادة", "الحجم", "الكثافة"};
         for (int i = 0; i < 4; ++i) {
-            model().setText(QStringLiteral("Lbl") + QChar(u'a' + i), answers[i]);
-            model().setText(BoardModel::indexed(QStringLiteral("Lblg"), i),
-                            QStringLiteral("%1%").arg(10 * (i + 1)));
+            model().setText(answerLabel(i + 1), answers[i]);
+            model().setText(percentLabel(i), QStringLiteral("%1%").arg(10 * (i + 1)));
         }
-        model().setVisible(QStringLiteral("Lblc"), false); // taken away by the fifty-fifty
-        QCOMPARE(control(QStringLiteral("LblQuestion"))->text(QAccessible::Description),
+        model().setVisible(Control::Lblc, false); // taken away by the fifty-fifty
+        QCOMPARE(control(Control::LblQuestion)->text(QAccessible::Description),
                  QStringLiteral("السؤال، 1 أ: الكتلة، 2 ب: المادة، 4 د: الكثافة"));
         for (int i = 0; i < 4; ++i)
-            model().setVisible(BoardModel::indexed(QStringLiteral("Lblg"), i), true);
-        QCOMPARE(control(QStringLiteral("Imagraph"))->text(QAccessible::Description),
+            model().setVisible(percentLabel(i), true);
+        QCOMPARE(control(Control::Imagraph)->text(QAccessible::Description),
                  QStringLiteral("أ: 10%، ب: 20%، ج: 30%، د: 40%"));
     }
 
     // What brings news takes the focus when it appears, so that a screen
     // reader speaks it; shown again, it takes the focus again.
     void newsTakesTheFocus_data() {
-        QTest::addColumn<QString>("news");
+        QTest::addColumn<QString>("newsName");
         for (const char* news :
              {"LblQuestion", "Imafa", "Imacorrect", "Imaincorrect", "Lblpafin", "Imagraph"})
             QTest::newRow(news) << QString::fromLatin1(news);
     }
     void newsTakesTheFocus() {
-        QFETCH(QString, news);
-        if (news.startsWith(QLatin1String("Lbl"))) // an empty label has nothing to say
+        QFETCH(QString, newsName);
+        const Control news = *controlNamed(newsName);
+        if (newsName.startsWith(QLatin1String("Lbl"))) // an empty label has nothing to say
             model().setText(news, QStringLiteral("كل ما له كتلة و يشغل حيز من الفراغ"));
         BoardWindow& board = f->windows.board();
         board.activateWindow();
@@ -295,7 +299,7 @@ private slots:
         for (int shown = 0; shown < 2; ++shown) {
             model().setVisible(news, false);
             model().setVisible(news, true);
-            QTRY_COMPARE(QApplication::focusWidget(), board.findChild<QWidget*>(news));
+            QTRY_COMPARE(QApplication::focusWidget(), board.findChild<QWidget*>(newsName));
             board.setFocus(); // elsewhere, as when the next news came
         }
     }

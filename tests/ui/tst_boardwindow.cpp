@@ -31,11 +31,11 @@ class BoardWindowTest : public QObject {
 
     BoardWindow& window() { return f->windows.board(); }
     BoardModel& model() { return f->board; }
-    QWidget* control(const QString& name) { return window().findChild<QWidget*>(name); }
-    QAction* action(const QString& name) { return window().findChild<QAction*>(name); }
+    QWidget* control(Control name) { return window().findChild<QWidget*>(controlName(name)); }
+    QAction* action(Control name) { return window().findChild<QAction*>(controlName(name)); }
 
     void showBoard() {
-        model().setVisible(QStringLiteral("FrmBoard2"), true);
+        model().setVisible(Control::FrmBoard2, true);
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
     }
     // A point of the board (below the menu bar) in the window's coordinates.
@@ -51,9 +51,9 @@ private slots:
         showBoard();
         QCOMPARE(window().windowTitle(),
                  QStringLiteral("Zenvara (الصف الأول الإعدادي) (منهج العلوم الجديد2011)"));
-        model().setText(QStringLiteral("FrmBoard2"), QStringLiteral("عنوان"));
+        model().setText(Control::FrmBoard2, QStringLiteral("عنوان"));
         QCOMPARE(window().windowTitle(), QStringLiteral("عنوان"));
-        model().setVisible(QStringLiteral("FrmBoard2"), false);
+        model().setVisible(Control::FrmBoard2, false);
         QVERIFY(!window().isVisible());
     }
 
@@ -75,26 +75,26 @@ private slots:
         showBoard();
         QVERIFY(!window().close());
         QVERIFY(window().isVisible());
-        QVERIFY(model()[QStringLiteral("FrmBoard2")].visible);
+        QVERIFY(model()[Control::FrmBoard2].visible);
         QVERIFY(!f->game->programEnded());
     }
 
     void controlStandsAtDesignedPlace_data() {
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<Control>("name");
         QTest::addColumn<QRect>("pixels");
-        QTest::newRow("question panel") << "Imaquest" << QRect(40, 288, 537, 49);
-        QTest::newRow("answer panel A") << "Imaansa" << QRect(42, 344, 268, 34);
-        QTest::newRow("answer panel C is narrower") << "Imaansc" << QRect(42, 384, 267, 34);
-        QTest::newRow("answer label D") << "Lbld" << QRect(360, 393, 183, 17);
-        QTest::newRow("ladder step 1 at the bottom") << "Imamo(1)" << QRect(451, 264, 123, 13);
-        QTest::newRow("ladder step 15 at the top") << "Imamo(15)" << QRect(451, 87, 123, 13);
-        QTest::newRow("fifty-fifty icon") << "Ima5050" << QRect(56, 132, 81, 50);
-        QTest::newRow("final-answer banner") << "Imafa" << QRect(176, 227, 268, 30);
-        QTest::newRow("walk-away label") << "LblQuit" << QRect(248, 457, 129, 18);
-        QTest::newRow("friend's speech frame") << "Lblpafout" << QRect(140, 84, 145, 198);
+        QTest::newRow("question panel") << Control::Imaquest << QRect(40, 288, 537, 49);
+        QTest::newRow("answer panel A") << Control::Imaansa << QRect(42, 344, 268, 34);
+        QTest::newRow("answer panel C is narrower") << Control::Imaansc << QRect(42, 384, 267, 34);
+        QTest::newRow("answer label D") << Control::Lbld << QRect(360, 393, 183, 17);
+        QTest::newRow("ladder step 1 at the bottom") << Control::Imamo1 << QRect(451, 264, 123, 13);
+        QTest::newRow("ladder step 15 at the top") << Control::Imamo15 << QRect(451, 87, 123, 13);
+        QTest::newRow("fifty-fifty icon") << Control::Ima5050 << QRect(56, 132, 81, 50);
+        QTest::newRow("final-answer banner") << Control::Imafa << QRect(176, 227, 268, 30);
+        QTest::newRow("walk-away label") << Control::LblQuit << QRect(248, 457, 129, 18);
+        QTest::newRow("friend's speech frame") << Control::Lblpafout << QRect(140, 84, 145, 198);
     }
     void controlStandsAtDesignedPlace() {
-        QFETCH(QString, name);
+        QFETCH(Control, name);
         QFETCH(QRect, pixels);
         QWidget* widget = control(name);
         QVERIFY(widget);
@@ -103,29 +103,29 @@ private slots:
     }
 
     void creditLabelIsSizedToItsText() {
-        auto* credit = qobject_cast<QLabel*>(control(QStringLiteral("Label2")));
+        auto* credit = qobject_cast<QLabel*>(control(Control::Label2));
         QVERIFY(credit);
         QCOMPARE(credit->pos(), QPoint(40, 32));
         QCOMPARE(credit->size(), credit->sizeHint());
         const int width = credit->width();
-        model().setText(QStringLiteral("Label2"), credit->text() + credit->text());
+        model().setText(Control::Label2, credit->text() + credit->text());
         QVERIFY(credit->width() > width);
         QCOMPARE(credit->pos(), QPoint(40, 32));
     }
 
     void labelFollowsModel() {
-        auto* question = qobject_cast<LabelControl*>(control(QStringLiteral("LblQuestion")));
+        auto* question = qobject_cast<LabelControl*>(control(Control::LblQuestion));
         QVERIFY(question);
         QCOMPARE(question->font().pixelSize(), boardFont(8.25).pixelSize());
-        model().setText(QStringLiteral("LblQuestion"), QStringLiteral("ما وحدة الكثافة؟"));
-        model().setForeColor(QStringLiteral("LblQuestion"), Colour::Yellow);
-        model().setFontSize(QStringLiteral("LblQuestion"), 24);
+        model().setText(Control::LblQuestion, QStringLiteral("ما وحدة الكثافة؟"));
+        model().setForeColor(Control::LblQuestion, Colour::Yellow);
+        model().setFontSize(Control::LblQuestion, 24);
         QCOMPARE(question->text(), QStringLiteral("ما وحدة الكثافة؟"));
         QCOMPARE(question->textColour(), QColor(255, 255, 0));
         QCOMPARE(question->font().pixelSize(), boardFont(24).pixelSize());
         QCOMPARE(question->font().family(), boardFont(24).family());
         QVERIFY(question->font().bold());
-        model().setVisible(QStringLiteral("LblQuestion"), false);
+        model().setVisible(Control::LblQuestion, false);
         QVERIFY(question->isHidden());
     }
 
@@ -147,8 +147,8 @@ private slots:
         // device pixels, from its text painted alone.
         QList<int> tops;
         QList<QPair<int, int>> ink;
-        for (const char* name : {"Label2", "Label3", "Label5"}) {
-            auto* label = qobject_cast<LabelControl*>(control(QString::fromLatin1(name)));
+        for (const Control name : {Control::Label2, Control::Label3, Control::Label5}) {
+            auto* label = qobject_cast<LabelControl*>(control(name));
             QVERIFY(label);
             QImage text(label->size(), QImage::Format_ARGB32_Premultiplied);
             text.fill(Qt::transparent);
@@ -163,7 +163,7 @@ private slots:
                         last = y;
                         break;
                     }
-            QVERIFY2(first >= 0, name);
+            QVERIFY2(first >= 0, qPrintable(controlName(name)));
             tops.append(label->y());
             ink.append({label->y() + first, label->y() + last});
         }
@@ -184,23 +184,23 @@ private slots:
 
     // Only the labels drawn on a coloured ground paint their back colour.
     void labelBackground_data() {
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<Control>("name");
         QTest::addColumn<bool>("opaque");
         QTest::addColumn<QColor>("text");
         QTest::addColumn<QColor>("ground");
         QTest::newRow("walk-away: white on dark blue")
-            << "LblQuit" << true << QColor(255, 255, 255) << QColor(0, 0, 128);
+            << Control::LblQuit << true << QColor(255, 255, 255) << QColor(0, 0, 128);
         QTest::newRow("friend's words: cyan on dark blue")
-            << "Lblpafin" << true << QColor(0, 255, 255) << QColor(0, 0, 128);
+            << Control::Lblpafin << true << QColor(0, 255, 255) << QColor(0, 0, 128);
         QTest::newRow("poll percentage: white on black")
-            << "Lblg(2)" << true << QColor(255, 255, 255) << QColor(0, 0, 0);
+            << Control::Lblg2 << true << QColor(255, 255, 255) << QColor(0, 0, 0);
         QTest::newRow("answer text is transparent")
-            << "Lblb" << false << QColor(255, 255, 255) << QColor(0, 0, 0);
+            << Control::Lblb << false << QColor(255, 255, 255) << QColor(0, 0, 0);
         QTest::newRow("question text is transparent")
-            << "LblQuestion" << false << QColor(0, 0, 255) << QColor(255, 255, 255);
+            << Control::LblQuestion << false << QColor(0, 0, 255) << QColor(255, 255, 255);
     }
     void labelBackground() {
-        QFETCH(QString, name);
+        QFETCH(Control, name);
         QFETCH(bool, opaque);
         QFETCH(QColor, text);
         QFETCH(QColor, ground);
@@ -216,12 +216,12 @@ private slots:
 
     void pictureFollowsModel() {
         showBoard();
-        auto* panel = qobject_cast<PictureControl*>(control(QStringLiteral("Imaansa")));
+        auto* panel = qobject_cast<PictureControl*>(control(Control::Imaansa));
         QVERIFY(panel);
         // Left of the answer text, where only the panel shows.
         const QPoint inside(10, panel->height() / 2);
         const QColor resting = boardImage().pixelColor(panel->geometry().topLeft() + inside);
-        model().setPicture(QStringLiteral("Imaansa"), QStringLiteral("Imaansag"));
+        model().setPicture(Control::Imaansa, QStringLiteral("Imaansag"));
         QCOMPARE(panel->picture(), QStringLiteral("Imaansag"));
         const QColor marked = boardImage().pixelColor(panel->geometry().topLeft() + inside);
         QCOMPARE(marked, f->pictures.pixmap(QStringLiteral("Imaansag"), 1).toImage().pixelColor(inside));
@@ -229,12 +229,12 @@ private slots:
     }
 
     void visibilityFollowsModel() {
-        QWidget* banner = control(QStringLiteral("Imafa"));
+        QWidget* banner = control(Control::Imafa);
         QVERIFY(banner);
         QVERIFY(banner->isHidden());
-        model().setVisible(QStringLiteral("Imafa"), true);
+        model().setVisible(Control::Imafa, true);
         QVERIFY(!banner->isHidden());
-        model().setVisible(QStringLiteral("Imafa"), false);
+        model().setVisible(Control::Imafa, false);
         QVERIFY(banner->isHidden());
     }
 
@@ -272,9 +272,9 @@ private slots:
         QFETCH(bool, shown);
         showBoard();
         const int counts[] = {100, 0, 50, 1};
-        const char* columns[] = {"Lblcola", "Lblcolb", "Lblcolc", "Lblcold"};
+        const Control columns[] = {Control::Lblcola, Control::Lblcolb, Control::Lblcolc, Control::Lblcold};
         for (int i = 0; i < 4; ++i)
-            model().setCount(QString::fromLatin1(columns[i]), counts[i]);
+            model().setCount(columns[i], counts[i]);
         const int sliceTop = 3865 - 23 * slice;
         const QPoint middle((columnLeft + 180) / 15, (sliceTop + 12) / 15);
         QCOMPARE(boardImage().pixelColor(middle) == PollChart::sliceColour(slice), shown);
@@ -284,29 +284,25 @@ private slots:
     // picture the game gives a control in answer.
     void pointerMoveReachesGame_data() {
         QTest::addColumn<QPoint>("point");
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<Control>("control");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("answer panel C") << QPoint(61, 401) << "Imaansc"
-                                        << "Imaanscs";
-        QTest::newRow("answer label C lights its panel") << QPoint(201, 401) << "Imaansc"
-                                                         << "Imaanscs";
-        QTest::newRow("yes icon") << QPoint(341, 272) << "Imayes"
-                                  << "Imayon";
-        QTest::newRow("bare board rests the no icon") << QPoint(330, 30) << "Imano"
-                                                      << "Imanoff";
-        QTest::newRow("poll icon lights") << QPoint(96, 260) << "Imaata"
-                                          << "Imaatah";
+        QTest::newRow("answer panel C") << QPoint(61, 401) << Control::Imaansc << "Imaanscs";
+        QTest::newRow("answer label C lights its panel")
+            << QPoint(201, 401) << Control::Imaansc << "Imaanscs";
+        QTest::newRow("yes icon") << QPoint(341, 272) << Control::Imayes << "Imayon";
+        QTest::newRow("bare board rests the no icon") << QPoint(330, 30) << Control::Imano << "Imanoff";
+        QTest::newRow("poll icon lights") << QPoint(96, 260) << Control::Imaata << "Imaatah";
     }
     void pointerMoveReachesGame() {
         QFETCH(QPoint, point);
-        QFETCH(QString, control);
+        QFETCH(Control, control);
         QFETCH(QString, picture);
         f->state.InputOn = 1;
         f->state.QuestionActive = 1;
         f->state.AnswerCOn = 1;
-        for (const char* prompt : {"Imafa", "Imayes", "Imano"})
-            model().setVisible(QString::fromLatin1(prompt), true);
-        model().setPicture(QStringLiteral("Imano"), QStringLiteral("Imanon"));
+        for (const Control prompt : {Control::Imafa, Control::Imayes, Control::Imano})
+            model().setVisible(prompt, true);
+        model().setPicture(Control::Imano, QStringLiteral("Imanon"));
         showBoard();
         QTest::mouseMove(window().windowHandle(), onBoard(point));
         QCOMPARE(model()[control].picture, picture);
@@ -331,8 +327,8 @@ private slots:
         s.InputOn = 1;
         s.QuestionActive = 1;
         s.AnswerCOn = 1;
-        model().setVisible(QStringLiteral("Imayes"), true);
-        model().setVisible(QStringLiteral("Imano"), true);
+        model().setVisible(Control::Imayes, true);
+        model().setVisible(Control::Imano, true);
         showBoard();
         QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, onBoard(point));
         QCOMPARE(int(s.ChosenAnswer), chosenAnswer);
@@ -359,8 +355,8 @@ private slots:
     }
 
     void pressAndReleaseOnDifferentControlsIsNoClick() {
-        model().setVisible(QStringLiteral("Imayes"), true);
-        model().setVisible(QStringLiteral("Imano"), true);
+        model().setVisible(Control::Imayes, true);
+        model().setVisible(Control::Imano, true);
         showBoard();
         QTest::mousePress(window().windowHandle(), Qt::LeftButton, {}, onBoard(QPoint(341, 272)));
         QTest::mouseRelease(window().windowHandle(), Qt::LeftButton, {}, onBoard(QPoint(262, 272)));
@@ -374,76 +370,62 @@ private slots:
         f->state.Level = 1;
         int questions = 0;
         f->platform.setPlayer([&] {
-            if (!model()[QStringLiteral("FrmMsgbox")].visible)
+            if (!model()[Control::FrmMsgbox].visible)
                 return false;
             ++questions;
-            f->game->click(QStringLiteral("CmdNo"));
+            f->game->click(Control::CmdNo);
             return true;
         });
-        model().setVisible(QStringLiteral("LblQuit"), true);
+        model().setVisible(Control::LblQuit, true);
         showBoard();
         QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, {},
-                           onBoard(control(QStringLiteral("LblQuit"))->geometry().center()));
+                           onBoard(control(Control::LblQuit)->geometry().center()));
         QCOMPARE(questions, 1);
     }
 
     // The menus as the board's load step leaves them: confirmation and sound
     // are on, so their "yes" items are disabled.
     void menuShowsModel_data() {
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<Control>("name");
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("game menu") << "mgame"
-                                   << ""
+        QTest::newRow("game menu") << Control::mgame << ""
                                    << "اللعبة" << true;
-        QTest::newRow("exit") << "mexit"
-                              << "mgame"
+        QTest::newRow("exit") << Control::mexit << "mgame"
                               << "خروج" << true;
-        QTest::newRow("options menu") << "moptions"
-                                      << ""
+        QTest::newRow("options menu") << Control::moptions << ""
                                       << "خيارات" << true;
-        QTest::newRow("confirmation") << "mansconfirm"
-                                      << "moptions"
+        QTest::newRow("confirmation") << Control::mansconfirm << "moptions"
                                       << "تأكيد الإجابة" << true;
-        QTest::newRow("confirmation on") << "mconon"
-                                         << "mansconfirm"
+        QTest::newRow("confirmation on") << Control::mconon << "mansconfirm"
                                          << "نعم" << false;
-        QTest::newRow("confirmation off") << "mconoff"
-                                          << "mansconfirm"
+        QTest::newRow("confirmation off") << Control::mconoff << "mansconfirm"
                                           << "لا" << true;
-        QTest::newRow("sound") << "msound"
-                               << "moptions"
+        QTest::newRow("sound") << Control::msound << "moptions"
                                << "الصوت" << true;
-        QTest::newRow("sound on") << "mson"
-                                  << "msound"
+        QTest::newRow("sound on") << Control::mson << "msound"
                                   << "نعم" << false;
-        QTest::newRow("sound off") << "msoff"
-                                   << "msound"
+        QTest::newRow("sound off") << Control::msoff << "msound"
                                    << "لا" << true;
-        QTest::newRow("background tune") << "mbso"
-                                         << "moptions"
+        QTest::newRow("background tune") << Control::mbso << "moptions"
                                          << "خلفية صوتية" << true;
-        QTest::newRow("tune 1") << "mtr1"
-                                << "mbso"
+        QTest::newRow("tune 1") << Control::mtr1 << "mbso"
                                 << "نغمة1" << true;
-        QTest::newRow("tune 2") << "mtr2"
-                                << "mbso"
+        QTest::newRow("tune 2") << Control::mtr2 << "mbso"
                                 << "نغمة2" << true;
-        QTest::newRow("help menu") << "mhelp"
-                                   << ""
+        QTest::newRow("help menu") << Control::mhelp << ""
                                    << "المساعدة" << true;
-        QTest::newRow("information") << "minfo"
-                                     << "mhelp"
+        QTest::newRow("information") << Control::minfo << "mhelp"
                                      << "معلومات" << true;
     }
     void menuShowsModel() {
-        QFETCH(QString, name);
+        QFETCH(Control, name);
         QFETCH(QString, in);
         QFETCH(QString, caption);
         QFETCH(bool, enabled);
-        model().setEnabled(QStringLiteral("mconon"), false);
-        model().setEnabled(QStringLiteral("mson"), false);
+        model().setEnabled(Control::mconon, false);
+        model().setEnabled(Control::mson, false);
         QAction* item = action(name);
         QVERIFY(item);
         QCOMPARE(item->text(), caption);
@@ -455,18 +437,18 @@ private slots:
     }
 
     void menuCommandReachesGame() {
-        model().setEnabled(QStringLiteral("mconon"), false);
+        model().setEnabled(Control::mconon, false);
         f->state.ConfirmOn = 1;
-        action(QStringLiteral("mconoff"))->trigger();
+        action(Control::mconoff)->trigger();
         QCOMPARE(int(f->state.ConfirmOn), 0);
-        QVERIFY(!action(QStringLiteral("mconoff"))->isEnabled());
-        QVERIFY(action(QStringLiteral("mconon"))->isEnabled());
+        QVERIFY(!action(Control::mconoff)->isEnabled());
+        QVERIFY(action(Control::mconon)->isEnabled());
     }
 
     void backdropFollowsModel() {
         BackdropWindow& backdrop = f->windows.backdrop();
         QVERIFY(!backdrop.isVisible());
-        model().setVisible(QStringLiteral("Form1"), true);
+        model().setVisible(Control::Form1, true);
         QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
         // The design's 1024 x 768, or as much of it as the screen has room for.
         const QRect room = backdrop.screen()->availableGeometry();
@@ -476,7 +458,7 @@ private slots:
                 backdrop.frameGeometry().height() >= room.height() - 1);
         QCOMPARE(backdrop.layoutDirection(), Qt::RightToLeft);
         QVERIFY(!backdrop.close());
-        model().setVisible(QStringLiteral("Form1"), false);
+        model().setVisible(Control::Form1, false);
         QVERIFY(!backdrop.isVisible());
     }
 
@@ -484,12 +466,12 @@ private slots:
     // each change repaints that label's area (the board beneath it and any
     // label overlapping it included), and nothing else of the board.
     void creditLabelColourChangeRepaintsOnlyItsArea_data() {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("Label1") << "Label1";
-        QTest::newRow("Label5") << "Label5";
+        QTest::addColumn<Control>("name");
+        QTest::newRow("Label1") << Control::Label1;
+        QTest::newRow("Label5") << Control::Label5;
     }
     void creditLabelColourChangeRepaintsOnlyItsArea() {
-        QFETCH(QString, name);
+        QFETCH(Control, name);
         showBoard();
         QWidget* label = control(name);
         QWidget* board = window().centralWidget();
@@ -543,12 +525,11 @@ private slots:
         QFETCH(double, zoom);
         QVERIFY(f->windows.zoom().set(zoom));
         showBoard();
-        QWidget* kept = control(QStringLiteral("KeptLabels"));
+        QWidget* kept = window().findChild<QWidget*>(QStringLiteral("KeptLabels"));
         QVERIFY(kept);
-        const QStringList names{QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3"),
-                                QStringLiteral("Label5")};
+        const QList<Control> names{Control::Label1, Control::Label2, Control::Label3, Control::Label5};
         QList<QWidget*> labels;
-        for (const QString& name : names)
+        for (const Control name : names)
             labels.append(control(name));
         // What the board shows with the labels painting themselves.
         auto selfPainted = [&] {
@@ -571,8 +552,7 @@ private slots:
             QCOMPARE(shown, selfPainted());
         }
         // A label that grows with its text is still drawn whole.
-        model().setText(QStringLiteral("Label5"),
-                        model()[QStringLiteral("Label5")].text + QStringLiteral(" ١٢٣"));
+        model().setText(Control::Label5, model()[Control::Label5].text + QStringLiteral(" ١٢٣"));
         QVERIFY(kept->geometry().contains(labels[3]->geometry()));
         QCOMPARE(boardImage(), selfPainted());
     }

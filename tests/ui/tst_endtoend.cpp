@@ -26,10 +26,10 @@ private:
     // Plays until the program ends; `act` is called every few milliseconds
     // and clicks what the board shows.
     void play(const std::function<void()>& act);
-    QWidget* control(const QString& name);
-    void clickControl(const QString& name);
-    void clickDialogButton(const QString& name);
-    bool dialogShows(const QString& button);
+    QWidget* control(Control name);
+    void clickControl(Control name);
+    void clickDialogButton(Control name);
+    bool dialogShows(Control button);
 
     std::unique_ptr<QTemporaryDir> folder_;
     bool ended_ = false;
@@ -69,41 +69,41 @@ void EndToEndTest::play(const std::function<void()>& act) {
     QVERIFY(ended_);
 }
 
-QWidget* EndToEndTest::control(const QString& name) {
-    return program_->windows().board().findChild<QWidget*>(name);
+QWidget* EndToEndTest::control(Control name) {
+    return program_->windows().board().findChild<QWidget*>(controlName(name));
 }
 
-void EndToEndTest::clickControl(const QString& name) {
+void EndToEndTest::clickControl(Control name) {
     QWidget* widget = control(name);
-    QVERIFY2(widget && widget->isVisible(), qPrintable(name));
+    QVERIFY2(widget && widget->isVisible(), qPrintable(controlName(name)));
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
-bool EndToEndTest::dialogShows(const QString& button) {
-    auto* widget = program_->windows().messageDialog().findChild<QWidget*>(button);
+bool EndToEndTest::dialogShows(Control button) {
+    auto* widget = program_->windows().messageDialog().findChild<QWidget*>(controlName(button));
     return program_->windows().messageDialog().isVisible() && widget && widget->isVisible();
 }
 
-void EndToEndTest::clickDialogButton(const QString& name) {
-    QTest::mouseClick(program_->windows().messageDialog().findChild<QWidget*>(name), Qt::LeftButton);
+void EndToEndTest::clickDialogButton(Control name) {
+    QTest::mouseClick(program_->windows().messageDialog().findChild<QWidget*>(controlName(name)),
+                      Qt::LeftButton);
 }
 
 void EndToEndTest::loseAtQuestionThreeByClicks() {
     const GameState& s = program_->state();
     QStringList notices;
     play([&] {
-        if (dialogShows(QStringLiteral("CmdOK"))) {
-            notices.append(program_->model()[QStringLiteral("Lblmsg")].text);
-            clickDialogButton(QStringLiteral("CmdOK"));
-        } else if (dialogShows(QStringLiteral("CmdNo"))) {
-            clickDialogButton(QStringLiteral("CmdNo"));
-        } else if (control(QStringLiteral("Imayes"))->isVisible()) {
-            clickControl(QStringLiteral("Imayes"));
-        } else if (s.QuestionActive == 1 && s.ChosenAnswer == 0 &&
-                   control(QStringLiteral("Lbla"))->isVisible()) {
+        if (dialogShows(Control::CmdOK)) {
+            notices.append(program_->model()[Control::Lblmsg].text);
+            clickDialogButton(Control::CmdOK);
+        } else if (dialogShows(Control::CmdNo)) {
+            clickDialogButton(Control::CmdNo);
+        } else if (control(Control::Imayes)->isVisible()) {
+            clickControl(Control::Imayes);
+        } else if (s.QuestionActive == 1 && s.ChosenAnswer == 0 && control(Control::Lbla)->isVisible()) {
             const int correct = s.CorrectAnswer.toInt();
             const int answer = s.Level < 3 ? correct : correct % 4 + 1;
-            clickControl(QStringLiteral("Lbl") + QChar(u'a' + answer - 1));
+            clickControl(answerLabel(answer));
         }
     });
     QCOMPARE(s.Level, qint16(3));
@@ -117,23 +117,22 @@ void EndToEndTest::walkAwayThenLeaveThroughTheMenu() {
     bool walkedAway = false;
     bool exitChosen = false;
     play([&] {
-        if (dialogShows(QStringLiteral("CmdOK"))) {
-            clickDialogButton(QStringLiteral("CmdOK"));
-        } else if (dialogShows(QStringLiteral("CmdYes"))) {
+        if (dialogShows(Control::CmdOK)) {
+            clickDialogButton(Control::CmdOK);
+        } else if (dialogShows(Control::CmdYes)) {
             // Yes to walking away, to playing again and to leaving.
-            clickDialogButton(QStringLiteral("CmdYes"));
-        } else if (control(QStringLiteral("Imayes"))->isVisible()) {
-            clickControl(QStringLiteral("Imayes"));
-        } else if (s.QuestionActive == 1 && s.ChosenAnswer == 0 &&
-                   control(QStringLiteral("Lbla"))->isVisible()) {
+            clickDialogButton(Control::CmdYes);
+        } else if (control(Control::Imayes)->isVisible()) {
+            clickControl(Control::Imayes);
+        } else if (s.QuestionActive == 1 && s.ChosenAnswer == 0 && control(Control::Lbla)->isVisible()) {
             if (s.Level == 3 && !walkedAway) {
                 walkedAway = true;
-                clickControl(QStringLiteral("LblQuit"));
+                clickControl(Control::LblQuit);
             } else if (walkedAway && !exitChosen) {
                 exitChosen = true;
-                program_->windows().board().findChild<QAction*>(QStringLiteral("mexit"))->trigger();
+                program_->windows().board().findChild<QAction*>(controlName(Control::mexit))->trigger();
             } else {
-                clickControl(QStringLiteral("Imaans") + QChar(u'a' + s.CorrectAnswer.toInt() - 1));
+                clickControl(answerPanel(s.CorrectAnswer.toInt()));
             }
         }
     });

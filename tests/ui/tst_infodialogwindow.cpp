@@ -66,8 +66,8 @@ class InfoDialogWindowTest : public QObject {
     std::unique_ptr<test::WindowsFixture> f;
 
     InfoDialogWindow& dialog() { return f->windows.infoDialog(); }
-    QPushButton* button(const QString& name) { return dialog().findChild<QPushButton*>(name); }
-    QString pageBox() { return dialog().findChild<QLabel*>(QStringLiteral("Lblno"))->text(); }
+    QPushButton* button(Control name) { return dialog().findChild<QPushButton*>(controlName(name)); }
+    QString pageBox() { return dialog().findChild<QLabel*>(controlName(Control::Lblno))->text(); }
 
     // Chooses the help menu's item on the board; `whileOpen` acts on the
     // dialog once it is the active window, then its close box is used.
@@ -85,15 +85,15 @@ class InfoDialogWindowTest : public QObject {
             done = !closedByWindow;
             return true;
         });
-        f->windows.board().findChild<QAction*>(QStringLiteral("minfo"))->trigger();
+        f->windows.board().findChild<QAction*>(controlName(Control::minfo))->trigger();
         QVERIFY(done);
         QVERIFY(!dialog().isVisible());
     }
 
     // A button as the open dialog shows it on the screen: a widget's own
     // grab() draws a caption in another direction than its window does.
-    QImage shownButton(const QString& name) {
-        f->board.setVisible(QStringLiteral("FrmHelp"), true);
+    QImage shownButton(Control name) {
+        f->board.setVisible(Control::FrmHelp, true);
         // Once active, the dialog is on page 1, where "previous" is hidden.
         if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog(); }))
             return {};
@@ -126,7 +126,7 @@ private slots:
     void initTestCase() { QApplication::setLayoutDirection(Qt::RightToLeft); }
     void init() {
         f = std::make_unique<test::WindowsFixture>();
-        f->board.setVisible(QStringLiteral("FrmBoard2"), true);
+        f->board.setVisible(Control::FrmBoard2, true);
         // The board's own activation must not arrive after the dialog's.
         QVERIFY(QTest::qWaitForWindowActive(&f->windows.board()));
     }
@@ -141,9 +141,9 @@ private slots:
             modal = QApplication::activeModalWidget();
             title = dialog().windowTitle();
             number = pageBox();
-            previous = button(QStringLiteral("CmdPre"))->isVisible();
-            next = button(QStringLiteral("CmdNext"))->isVisible();
-            text = dialog().findChild<QLabel*>(QStringLiteral("LblInfo"))->text();
+            previous = button(Control::CmdPre)->isVisible();
+            next = button(Control::CmdNext)->isVisible();
+            text = dialog().findChild<QLabel*>(controlName(Control::LblInfo))->text();
             centre = dialog().frameGeometry().center();
         });
         QCOMPARE(modal, &dialog());
@@ -185,15 +185,15 @@ private slots:
     }
 
     void look() {
-        for (const char* name : {"CmdPre", "CmdNext"}) {
-            QPushButton* shown = button(QString::fromLatin1(name));
+        for (const Control name : {Control::CmdPre, Control::CmdNext}) {
+            QPushButton* shown = button(name);
             QCOMPARE(shown->palette().color(QPalette::Button), QColor(255, 255, 0));
             QCOMPARE(shown->focusPolicy(), Qt::StrongFocus);
         }
         // Each caption as a left-to-right isolate, so its arrow points outwards.
-        QCOMPARE(button(QStringLiteral("CmdPre"))->text(), QStringLiteral("\u2066<  &السابق\u2069"));
-        QCOMPARE(button(QStringLiteral("CmdNext"))->text(), QStringLiteral("\u2066&التالي  >\u2069"));
-        auto* number = dialog().findChild<QLabel*>(QStringLiteral("Lblno"));
+        QCOMPARE(button(Control::CmdPre)->text(), QStringLiteral("\u2066<  &السابق\u2069"));
+        QCOMPARE(button(Control::CmdNext)->text(), QStringLiteral("\u2066&التالي  >\u2069"));
+        auto* number = dialog().findChild<QLabel*>(controlName(Control::Lblno));
         QVERIFY(number->autoFillBackground());
         QCOMPARE(number->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
         QCOMPARE(number->font().pixelSize(), 16);
@@ -204,13 +204,13 @@ private slots:
     // away from the other button, and points outwards, its tip being its
     // outermost part.
     void arrowsPointOutwards_data() {
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<Control>("name");
         QTest::addColumn<bool>("arrowOnTheLeft");
-        QTest::newRow("previous, on the left") << "CmdPre" << true;
-        QTest::newRow("next, on the right") << "CmdNext" << false;
+        QTest::newRow("previous, on the left") << Control::CmdPre << true;
+        QTest::newRow("next, on the right") << Control::CmdNext << false;
     }
     void arrowsPointOutwards() {
-        QFETCH(QString, name);
+        QFETCH(Control, name);
         QFETCH(bool, arrowOnTheLeft);
         const QList<Ink> marks = inkMarks(shownButton(name));
         QCOMPARE(marks.size(), 2); // the word and the arrow, two spaces apart
@@ -232,7 +232,7 @@ private slots:
     // The access key is kept, but no underline is drawn beneath its letter,
     // which under a joined Arabic letter shows as a dash apart from the word.
     void accessKeysAreNotUnderlined() {
-        for (const QString& name : {QStringLiteral("CmdPre"), QStringLiteral("CmdNext")}) {
+        for (const Control name : {Control::CmdPre, Control::CmdNext}) {
             const QString caption = f->board[name].text;
             QVERIFY(caption.contains(u'&'));
             const QImage marked = shownButton(name);
@@ -248,11 +248,12 @@ private slots:
         QStringList seen;
         openFromMenu([&] {
             const auto note = [&] {
-                seen.append(pageBox() + (button(QStringLiteral("CmdPre"))->isVisible() ? "P" : "") +
-                            (button(QStringLiteral("CmdNext"))->isVisible() ? "N" : ""));
+                seen.append(pageBox() + (button(Control::CmdPre)->isVisible() ? "P" : "") +
+                            (button(Control::CmdNext)->isVisible() ? "N" : ""));
             };
-            for (const char* click : {"CmdNext", "CmdNext", "CmdPre", "CmdPre"}) {
-                QTest::mouseClick(button(QString::fromLatin1(click)), Qt::LeftButton);
+            for (const Control click :
+                 {Control::CmdNext, Control::CmdNext, Control::CmdPre, Control::CmdPre}) {
+                QTest::mouseClick(button(click), Qt::LeftButton);
                 note();
             }
         });
@@ -271,7 +272,7 @@ private slots:
             pressAlt(QChar(0x0627));
             const bool turned = QTest::qWaitFor([&] { return pageBox() != QLatin1String("1"); }, 1000);
             seen.append(turned ? pageBox() : QStringLiteral("not pressed"));
-            QTest::mouseClick(button(QStringLiteral("CmdNext")), Qt::LeftButton);
+            QTest::mouseClick(button(Control::CmdNext), Qt::LeftButton);
             pressAlt(QChar(0x0627));
             const bool turnedBack = QTest::qWaitFor([&] { return pageBox() != QLatin1String("3"); }, 1000);
             seen.append(turnedBack ? pageBox() : QStringLiteral("not pressed"));
@@ -283,7 +284,7 @@ private slots:
     void returningToTheActiveWindowShowsPageOne() {
         QString before, after;
         openFromMenu([&] {
-            QTest::mouseClick(button(QStringLiteral("CmdNext")), Qt::LeftButton);
+            QTest::mouseClick(button(Control::CmdNext), Qt::LeftButton);
             before = pageBox();
             QWidget other;
             other.show();
@@ -300,10 +301,10 @@ private slots:
 
     void tabOrderIsNextThenPrevious() {
         openFromMenu([&] {
-            QTest::mouseClick(button(QStringLiteral("CmdNext")), Qt::LeftButton);
-            button(QStringLiteral("CmdNext"))->setFocus();
+            QTest::mouseClick(button(Control::CmdNext), Qt::LeftButton);
+            button(Control::CmdNext)->setFocus();
             QTest::keyClick(&dialog(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), button(QStringLiteral("CmdPre")));
+            QCOMPARE(QApplication::focusWidget(), button(Control::CmdPre));
         });
     }
 
@@ -323,7 +324,7 @@ private slots:
         player.setInterval(10);
         int phase = 0;
         QObject::connect(&player, &QTimer::timeout, [&] {
-            const quint32 now = model[QStringLiteral("Label1")].foreColor;
+            const quint32 now = model[Control::Label1].foreColor;
             if (help.isVisible() && now != colour)
                 ++colourChanges;
             colour = now;
@@ -331,7 +332,7 @@ private slots:
                 phase = 1;
                 // From its own event: the menu command waits until the dialog closes.
                 QTimer::singleShot(0, &player, [&] {
-                    program.windows().board().findChild<QAction*>(QStringLiteral("minfo"))->trigger();
+                    program.windows().board().findChild<QAction*>(controlName(Control::minfo))->trigger();
                     phase = 3;
                 });
             } else if (phase == 1 && help.isVisible()) {
@@ -340,10 +341,10 @@ private slots:
                 QTimer::singleShot(600, &player, [&] { help.close(); });
             } else if (phase == 3) {
                 phase = 4;
-                QTimer::singleShot(0, &player, [&] { program.game().click(QStringLiteral("mexit")); });
-            } else if (phase == 4 && model[QStringLiteral("FrmMsgbox")].visible) {
+                QTimer::singleShot(0, &player, [&] { program.game().click(Control::mexit); });
+            } else if (phase == 4 && model[Control::FrmMsgbox].visible) {
                 phase = 5;
-                QTimer::singleShot(0, &player, [&] { program.game().click(QStringLiteral("CmdYes")); });
+                QTimer::singleShot(0, &player, [&] { program.game().click(Control::CmdYes); });
             }
         });
         player.start();

@@ -44,7 +44,7 @@ class KeyboardTest : public QObject {
     MessageDialogWindow& dialog() { return f->windows.messageDialog(); }
     BoardModel& model() { return f->board; }
     GameState& state() { return f->state; }
-    QPushButton* button(const QString& name) { return dialog().findChild<QPushButton*>(name); }
+    QPushButton* button(Control name) { return dialog().findChild<QPushButton*>(controlName(name)); }
     QWidget* dialogFocus() { return dialog().focusWidget() ? dialog().focusWidget() : &dialog(); }
 
     // An open question with every answer offered, as the game loop leaves it.
@@ -59,7 +59,7 @@ class KeyboardTest : public QObject {
 private slots:
     void init() {
         f = std::make_unique<test::WindowsFixture>();
-        model().setVisible(QStringLiteral("FrmBoard2"), true);
+        model().setVisible(Control::FrmBoard2, true);
         QVERIFY(QTest::qWaitForWindowExposed(&board()));
     }
     void cleanup() { f.reset(); }
@@ -86,8 +86,8 @@ private slots:
         press(&board(), key);
         QCOMPARE(state().ChosenAnswer, qint16(chosen));
         if (chosen != 0) {
-            const QString panel = QStringLiteral("Imaans") + QChar(u'a' + chosen - 1);
-            QCOMPARE(model()[panel].picture, panel + u's');
+            const Control panel = answerPanel(chosen);
+            QCOMPARE(model()[panel].picture, controlName(panel) + u's');
         }
     }
 
@@ -111,12 +111,12 @@ private slots:
         else if (spoil == "input")
             state().InputOn = 0;
         else if (spoil == "hidden")
-            model().setVisible(QStringLiteral("Lblb"), false);
+            model().setVisible(Control::Lblb, false);
         else
-            model().setVisible(QStringLiteral("FrmMsgbox"), true);
+            model().setVisible(Control::FrmMsgbox, true);
         press(&board(), {Qt::Key_2, "2"});
         QCOMPARE(state().ChosenAnswer, qint16(0));
-        QCOMPARE(model()[QStringLiteral("Imaansb")].picture, QStringLiteral("Imaansb"));
+        QCOMPARE(model()[Control::Imaansb].picture, QStringLiteral("Imaansb"));
     }
 
     // With the prompt on, a key opens it with its answer lit; Enter is Yes
@@ -139,10 +139,10 @@ private slots:
         bool litDuringPrompt = false;
         bool promptSeen = false;
         f->platform.setPlayer([&] {
-            if (promptSeen || !model()[QStringLiteral("Imayes")].visible)
+            if (promptSeen || !model()[Control::Imayes].visible)
                 return false;
             promptSeen = true;
-            litDuringPrompt = model()[QStringLiteral("Imaansc")].picture == QStringLiteral("Imaanscs");
+            litDuringPrompt = model()[Control::Imaansc].picture == QStringLiteral("Imaanscs");
             // Answer keys are refused while the prompt is up.
             press(&board(), {Qt::Key_1, "1"});
             press(&board(), {confirm, QString()});
@@ -152,8 +152,8 @@ private slots:
         QVERIFY(promptSeen);
         QVERIFY(litDuringPrompt);
         QCOMPARE(state().ChosenAnswer, qint16(chosen));
-        QCOMPARE(model()[QStringLiteral("Imaansc")].picture == QStringLiteral("Imaanscs"), litAfter);
-        QVERIFY(!model()[QStringLiteral("Imayes")].visible);
+        QCOMPARE(model()[Control::Imaansc].picture == QStringLiteral("Imaanscs"), litAfter);
+        QVERIFY(!model()[Control::Imayes].visible);
         QCOMPARE(state().AnswerLocked, qint16(0));
     }
 
@@ -183,10 +183,10 @@ private slots:
         state().InputOn = qint16(inputOn);
         state().Level = 4;
         state().PrizeNames[3] = QStringLiteral("500 جنيه");
-        model().setVisible(QStringLiteral("LblQuit"), shown);
+        model().setVisible(Control::LblQuit, shown);
         bool dialogSeen = false;
         f->platform.setPlayer([&] {
-            if (!model()[QStringLiteral("FrmMsgbox")].visible)
+            if (!model()[Control::FrmMsgbox].visible)
                 return false;
             dialogSeen = true;
             press(dialogFocus(), {Qt::Key_Escape, QString()});
@@ -195,7 +195,7 @@ private slots:
         press(&board(), {Qt::Key_F5, QString()});
         QCOMPARE(dialogSeen, asked);
         QCOMPARE(state().WalkedAway, qint16(0));
-        QVERIFY(!model()[QStringLiteral("FrmMsgbox")].visible);
+        QVERIFY(!model()[Control::FrmMsgbox].visible);
     }
 
     void menuItemsHaveTheirKeys_data() {
@@ -213,10 +213,9 @@ private slots:
     void exitKeyAsksAsTheMenuDoes() {
         bool asked = false;
         f->platform.setPlayer([&] {
-            if (!model()[QStringLiteral("FrmMsgbox")].visible)
+            if (!model()[Control::FrmMsgbox].visible)
                 return false;
-            asked =
-                model()[QStringLiteral("Lblmsg")].text == QStringLiteral("هل تريد فعلا الخروج من البرنامج ؟");
+            asked = model()[Control::Lblmsg].text == QStringLiteral("هل تريد فعلا الخروج من البرنامج ؟");
             press(dialogFocus(), {Qt::Key_Escape, QString()});
             return true;
         });
@@ -229,15 +228,15 @@ private slots:
 
     void dialogFocusesItsFirstShownButton_data() {
         QTest::addColumn<bool>("question");
-        QTest::addColumn<QString>("focused");
-        QTest::newRow("question: Yes") << true << "CmdYes";
-        QTest::newRow("notice: OK") << false << "CmdOK";
+        QTest::addColumn<Control>("focused");
+        QTest::newRow("question: Yes") << true << Control::CmdYes;
+        QTest::newRow("notice: OK") << false << Control::CmdOK;
     }
     void dialogFocusesItsFirstShownButton() {
         QFETCH(bool, question);
-        QFETCH(QString, focused);
+        QFETCH(Control, focused);
         showMessage(!question);
-        model().setVisible(QStringLiteral("FrmMsgbox"), false);
+        model().setVisible(Control::FrmMsgbox, false);
         showMessage(question);
         QCOMPARE(dialog().focusWidget(), button(focused));
     }
@@ -258,7 +257,7 @@ private slots:
         QFETCH(int, band);
         f->windows.zoom().set(zoom);
         showMessage(true);
-        QCOMPARE(dialog().focusWidget(), button("CmdYes"));
+        QCOMPARE(dialog().focusWidget(), button(Control::CmdYes));
         const auto ringAt = [](QPushButton* focusable) {
             const QImage image = focusable->grab().toImage();
             QList<QRgb> across;
@@ -266,12 +265,12 @@ private slots:
                 across.append(image.pixel(x, image.height() / 2) & RGB_MASK);
             return across;
         };
-        const QList<QRgb> yes = ringAt(button("CmdYes"));
+        const QList<QRgb> yes = ringAt(button(Control::CmdYes));
         const QRgb black = 0, yellow = qRgb(0xff, 0xe0, 0x00) & RGB_MASK;
         QCOMPARE(yes.mid(0, edge), QList<QRgb>(edge, black));
         QCOMPARE(yes.mid(edge, band), QList<QRgb>(band, yellow));
         QCOMPARE(yes.mid(edge + band, edge), QList<QRgb>(edge, black));
-        QVERIFY(!ringAt(button("CmdNo")).contains(yellow));
+        QVERIFY(!ringAt(button(Control::CmdNo)).contains(yellow));
     }
 
     // Each row opens the dialog, presses keys on it and looks at the answer.
@@ -299,7 +298,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&dialog()));
         for (const Qt::Key key : keys)
             QTest::keyClick(QApplication::focusWidget(), key);
-        QCOMPARE(!model()[QStringLiteral("FrmMsgbox")].visible, closed);
+        QCOMPARE(!model()[Control::FrmMsgbox].visible, closed);
         QCOMPARE(state().MsgResult, qint16(result));
     }
 
@@ -337,8 +336,8 @@ private slots:
         const GameState& s = program.state();
         MessageDialogWindow& dialog = program.windows().messageDialog();
         QWidget& board = program.windows().board();
-        auto shown = [&](const QString& name) {
-            const QWidget* w = board.findChild<QWidget*>(name);
+        auto shown = [&](Control name) {
+            const QWidget* w = board.findChild<QWidget*>(controlName(name));
             return w && w->isVisible();
         };
         QStringList keysPressed;
@@ -360,9 +359,9 @@ private slots:
                     const bool newGameQuestion = s.MsgText.contains(QStringLiteral("من جديد"));
                     key(focus, newGameQuestion ? Qt::Key_Escape : Qt::Key_Return, QString(),
                         focus->objectName() + (newGameQuestion ? " Escape" : " Enter"));
-                } else if (shown(QStringLiteral("Imayes"))) {
+                } else if (shown(Control::Imayes)) {
                     key(&board, Qt::Key_Return, QString(), "prompt Enter");
-                } else if (s.QuestionActive == 1 && s.ChosenAnswer == 0 && shown(QStringLiteral("Lbla"))) {
+                } else if (s.QuestionActive == 1 && s.ChosenAnswer == 0 && shown(Control::Lbla)) {
                     if (s.Level == 2)
                         key(&board, Qt::Key_F5, QString(), "F5");
                     else

@@ -17,15 +17,15 @@ class LabelLinesTest : public QObject {
 
     std::unique_ptr<test::WindowsFixture> f;
 
-    QWidget* words() { return f->windows.board().findChild<QWidget*>(QStringLiteral("Lblpafin")); }
+    QWidget* words() { return f->windows.board().findChild<QWidget*>(controlName(Control::Lblpafin)); }
 
     // The label's text painted in a label three times as high as designed,
     // so that nothing is cut at its edge.
     QImage paintedWords(const QString& text) {
-        const ControlView& designed = f->board[QStringLiteral("Lblpafin")];
-        f->board.setSize(QStringLiteral("Lblpafin"), designed.width, 3 * 1455);
-        f->board.setText(QStringLiteral("Lblpafin"), text);
-        f->board.setVisible(QStringLiteral("Lblpafin"), true);
+        const ControlView& designed = f->board[Control::Lblpafin];
+        f->board.setSize(Control::Lblpafin, designed.width, 3 * 1455);
+        f->board.setText(Control::Lblpafin, text);
+        f->board.setVisible(Control::Lblpafin, true);
         return words()->grab().toImage();
     }
 

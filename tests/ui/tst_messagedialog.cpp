@@ -23,14 +23,14 @@ class MessageDialogTest : public QObject {
 
     MessageDialogWindow& dialog() { return f->windows.messageDialog(); }
     BoardModel& model() { return f->board; }
-    QPushButton* button(const QString& name) { return dialog().findChild<QPushButton*>(name); }
+    QPushButton* button(Control name) { return dialog().findChild<QPushButton*>(controlName(name)); }
 
     void showMessage(bool question, const QString& text) { f->showMessage(question, text); }
 
 private slots:
     void init() {
         f = std::make_unique<test::WindowsFixture>();
-        model().setVisible(QStringLiteral("FrmBoard2"), true);
+        model().setVisible(Control::FrmBoard2, true);
         QVERIFY(QTest::qWaitForWindowExposed(&f->windows.board()));
     }
     void cleanup() { f.reset(); }
@@ -40,12 +40,12 @@ private slots:
         showMessage(true, QStringLiteral("هل تريد فعلا الخروج من البرنامج ؟"));
         QCOMPARE(QApplication::activeModalWidget(), &dialog());
         QCOMPARE(dialog().size(), QSize(234, 96));
-        QCOMPARE(dialog().findChild<QLabel*>(QStringLiteral("Lblmsg"))->text(),
+        QCOMPARE(dialog().findChild<QLabel*>(controlName(Control::Lblmsg))->text(),
                  QStringLiteral("هل تريد فعلا الخروج من البرنامج ؟"));
-        QCOMPARE(dialog().findChild<PictureControl*>(QStringLiteral("Imatype"))->picture(),
+        QCOMPARE(dialog().findChild<PictureControl*>(controlName(Control::Imatype))->picture(),
                  QStringLiteral("Imaq"));
         QCOMPARE(dialog().windowFlags() & Qt::WindowCloseButtonHint, Qt::WindowFlags());
-        model().setVisible(QStringLiteral("FrmMsgbox"), false);
+        model().setVisible(Control::FrmMsgbox, false);
         QVERIFY(!dialog().isVisible());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
@@ -55,7 +55,7 @@ private slots:
     void thirdLineOfMessageShows() {
         showMessage(true, QStringLiteral("هل  تريد الخروج من البرنامج \n و تكتفي بمبلغ  "));
         const QImage twoLines = dialog().grab().toImage();
-        model().setText(QStringLiteral("Lblmsg"),
+        model().setText(Control::Lblmsg,
                         QStringLiteral("هل  تريد الخروج من البرنامج \n و تكتفي بمبلغ  \n32000 جنيه"));
         QVERIFY(dialog().grab().toImage() != twoLines);
     }
@@ -68,26 +68,25 @@ private slots:
     void showsTheButtonsOfItsKind() {
         QFETCH(bool, question);
         showMessage(question, QStringLiteral("نص"));
-        QCOMPARE(button(QStringLiteral("CmdYes"))->isVisible(), question);
-        QCOMPARE(button(QStringLiteral("CmdNo"))->isVisible(), question);
-        QCOMPARE(button(QStringLiteral("CmdOK"))->isVisible(), !question);
+        QCOMPARE(button(Control::CmdYes)->isVisible(), question);
+        QCOMPARE(button(Control::CmdNo)->isVisible(), question);
+        QCOMPARE(button(Control::CmdOK)->isVisible(), !question);
     }
 
     void buttonLook_data() {
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<Control>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<QRect>("pixels");
-        QTest::newRow("yes: light green, right") << "CmdYes"
-                                                 << "نعم" << QColor(128, 255, 128) << QRect(144, 64, 57, 23);
+        QTest::newRow("yes: light green, right")
+            << Control::CmdYes << "نعم" << QColor(128, 255, 128) << QRect(144, 64, 57, 23);
         QTest::newRow("OK: light yellow, middle")
-            << "CmdOK"
-            << "موافق" << QColor(255, 255, 192) << QRect(88, 64, 57, 23);
-        QTest::newRow("no: light red, left") << "CmdNo"
-                                             << "لا" << QColor(255, 128, 128) << QRect(32, 64, 57, 23);
+            << Control::CmdOK << "موافق" << QColor(255, 255, 192) << QRect(88, 64, 57, 23);
+        QTest::newRow("no: light red, left")
+            << Control::CmdNo << "لا" << QColor(255, 128, 128) << QRect(32, 64, 57, 23);
     }
     void buttonLook() {
-        QFETCH(QString, name);
+        QFETCH(Control, name);
         QFETCH(QString, caption);
         QFETCH(QColor, colour);
         QFETCH(QRect, pixels);
@@ -99,60 +98,60 @@ private slots:
     }
 
     void tabOrderIsYesNoOk() {
-        for (const char* name : {"CmdYes", "CmdNo", "CmdOK"})
-            model().setVisible(QString::fromLatin1(name), true);
-        model().setVisible(QStringLiteral("FrmMsgbox"), true);
+        for (const Control name : {Control::CmdYes, Control::CmdNo, Control::CmdOK})
+            model().setVisible(name, true);
+        model().setVisible(Control::FrmMsgbox, true);
         // The board's own activation may still be on its way.
         QTRY_COMPARE(QApplication::activeWindow(), &dialog());
-        button(QStringLiteral("CmdYes"))->setFocus();
+        button(Control::CmdYes)->setFocus();
         QTest::keyClick(&dialog(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), button(QStringLiteral("CmdNo")));
+        QCOMPARE(QApplication::focusWidget(), button(Control::CmdNo));
         QTest::keyClick(&dialog(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), button(QStringLiteral("CmdOK")));
+        QCOMPARE(QApplication::focusWidget(), button(Control::CmdOK));
     }
 
     void buttonClickReachesGame_data() {
         QTest::addColumn<bool>("question");
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<Control>("name");
         QTest::addColumn<int>("result");
-        QTest::newRow("yes") << true << "CmdYes" << 6;
-        QTest::newRow("no") << true << "CmdNo" << 0;
-        QTest::newRow("OK") << false << "CmdOK" << 0;
+        QTest::newRow("yes") << true << Control::CmdYes << 6;
+        QTest::newRow("no") << true << Control::CmdNo << 0;
+        QTest::newRow("OK") << false << Control::CmdOK << 0;
     }
     void buttonClickReachesGame() {
         QFETCH(bool, question);
-        QFETCH(QString, name);
+        QFETCH(Control, name);
         QFETCH(int, result);
         showMessage(question, QStringLiteral("نص"));
         // Whatever the answer, the game must write it.
         f->state.MsgResult = 3;
         QTest::mouseClick(button(name), Qt::LeftButton);
         QCOMPARE(int(f->state.MsgResult), result);
-        QVERIFY(!model()[QStringLiteral("FrmMsgbox")].visible);
+        QVERIFY(!model()[Control::FrmMsgbox].visible);
         QVERIFY(!dialog().isVisible());
     }
 
     // The game's exit command asks through the dialog and waits; the player
     // answers on the dialog itself.
     void gameWaitsForTheAnswerOnTheDialog_data() {
-        QTest::addColumn<QString>("answer");
+        QTest::addColumn<Control>("answer");
         QTest::addColumn<bool>("ended");
-        QTest::newRow("yes leaves the program") << "CmdYes" << true;
-        QTest::newRow("no goes on") << "CmdNo" << false;
+        QTest::newRow("yes leaves the program") << Control::CmdYes << true;
+        QTest::newRow("no goes on") << Control::CmdNo << false;
     }
     void gameWaitsForTheAnswerOnTheDialog() {
-        QFETCH(QString, answer);
+        QFETCH(Control, answer);
         QFETCH(bool, ended);
         f->state.DataPath = f->folder.filePath(QStringLiteral("state"));
         QStringList seen;
         f->platform.setPlayer([&] {
             if (!dialog().isVisible())
                 return false;
-            seen.append(dialog().findChild<QLabel*>(QStringLiteral("Lblmsg"))->text());
+            seen.append(dialog().findChild<QLabel*>(controlName(Control::Lblmsg))->text());
             QTest::mouseClick(button(answer), Qt::LeftButton);
             return true;
         });
-        f->game->click(QStringLiteral("mexit"));
+        f->game->click(Control::mexit);
         QCOMPARE(seen, QStringList{QStringLiteral("هل تريد فعلا الخروج من البرنامج ؟")});
         QCOMPARE(f->game->programEnded(), ended);
         QVERIFY(!dialog().isVisible());
@@ -162,7 +161,7 @@ private slots:
         showMessage(true, QStringLiteral("نص"));
         QVERIFY(!dialog().close());
         QVERIFY(!dialog().isVisible());
-        QVERIFY(!model()[QStringLiteral("FrmMsgbox")].visible);
+        QVERIFY(!model()[Control::FrmMsgbox].visible);
         QCOMPARE(int(f->state.MsgResult), 0);
     }
 

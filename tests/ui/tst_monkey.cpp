@@ -62,8 +62,8 @@ private:
     void moveTo(QWidget& window, QPoint place);
     void pressKey(QWidget& window);
     void chooseMenuItem();
-    void clickDialogButton(const QString& name);
-    bool dialogShows(const QString& button) const;
+    void clickDialogButton(Control name);
+    bool dialogShows(Control button) const;
     QWidget* randomWindow();
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
@@ -161,8 +161,8 @@ void MonkeyTest::act() {
 bool MonkeyTest::waitsForThePlayer() const {
     const GameState& s = program_->state();
     const BoardModel& model = program_->model();
-    return model[QStringLiteral("FrmMsgbox")].visible ||
-           (s.QuestionActive == 1 && s.ChosenAnswer == 0 && model[QStringLiteral("LblQuestion")].visible);
+    return model[Control::FrmMsgbox].visible ||
+           (s.QuestionActive == 1 && s.ChosenAnswer == 0 && model[Control::LblQuestion].visible);
 }
 
 // The game goes on under the message dialog, but a step that opened the
@@ -170,7 +170,7 @@ bool MonkeyTest::waitsForThePlayer() const {
 void MonkeyTest::settle() {
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
-    if (program_->model()[QStringLiteral("FrmHelp")].visible)
+    if (program_->model()[Control::FrmHelp].visible)
         program_->windows().infoDialog().close();
     if (waitsForThePlayer()) {
         phase_ = Phase::Random;
@@ -190,28 +190,29 @@ void MonkeyTest::settle() {
 void MonkeyTest::leaveThroughTheMenu() {
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
-    if (program_->model()[QStringLiteral("FrmHelp")].visible) {
+    if (program_->model()[Control::FrmHelp].visible) {
         program_->windows().infoDialog().close();
-    } else if (dialogShows(QStringLiteral("CmdOK"))) {
-        clickDialogButton(QStringLiteral("CmdOK"));
-    } else if (dialogShows(QStringLiteral("CmdYes"))) {
-        exitAnswered_ = program_->model()[QStringLiteral("Lblmsg")].text == ExitQuestion;
-        clickDialogButton(QStringLiteral("CmdYes"));
+    } else if (dialogShows(Control::CmdOK)) {
+        clickDialogButton(Control::CmdOK);
+    } else if (dialogShows(Control::CmdYes)) {
+        exitAnswered_ = program_->model()[Control::Lblmsg].text == ExitQuestion;
+        clickDialogButton(Control::CmdYes);
     } else if (waitsForThePlayer() || settling_.elapsed() > SettleLimitMs) {
         if (!waitsForThePlayer())
             stuck_.append(QStringLiteral("at the end the game did not come back to the player"));
-        program_->windows().board().findChild<QAction*>(QStringLiteral("mexit"))->trigger();
+        program_->windows().board().findChild<QAction*>(controlName(Control::mexit))->trigger();
     }
 }
 
-bool MonkeyTest::dialogShows(const QString& button) const {
+bool MonkeyTest::dialogShows(Control button) const {
     MessageDialogWindow& dialog = program_->windows().messageDialog();
-    const auto* widget = dialog.findChild<QWidget*>(button);
+    const auto* widget = dialog.findChild<QWidget*>(controlName(button));
     return dialog.isVisible() && widget && widget->isVisible();
 }
 
-void MonkeyTest::clickDialogButton(const QString& name) {
-    QTest::mouseClick(program_->windows().messageDialog().findChild<QPushButton*>(name), Qt::LeftButton);
+void MonkeyTest::clickDialogButton(Control name) {
+    QTest::mouseClick(program_->windows().messageDialog().findChild<QPushButton*>(controlName(name)),
+                      Qt::LeftButton);
 }
 
 // A window the player could reach now: the open popup menu or modal window

@@ -56,7 +56,7 @@ class ReflectionTest : public QObject {
 private slots:
     void init() {
         f = std::make_unique<test::WindowsFixture>();
-        f->board.setVisible(QStringLiteral("FrmBoard2"), true);
+        f->board.setVisible(Control::FrmBoard2, true);
         QVERIFY(QTest::qWaitForWindowExposed(&board()));
     }
     void cleanup() { f.reset(); }
@@ -178,11 +178,11 @@ private slots:
         QTemporaryDir folder;
         bool ended = false;
         Program program({}, KeptPictures(), testPlatform(folder.path(), ended));
-        program.model().setVisible(QStringLiteral("FrmBoard2"), true);
-        QWidget* spot = program.windows().board().findChild<QWidget*>(QStringLiteral("Label4"));
+        program.model().setVisible(Control::FrmBoard2, true);
+        QWidget* spot = program.windows().board().findChild<QWidget*>(controlName(Control::Label4));
         QTest::mouseClick(spot, Qt::LeftButton);
         QVERIFY(program.windows().reflection().window());
-        QVERIFY(!program.model()[QStringLiteral("Label4")].enabled);
+        QVERIFY(!program.model()[Control::Label4].enabled);
         QVERIFY(!spot->isEnabled());
         QVERIFY(spot->autoFillBackground());
     }

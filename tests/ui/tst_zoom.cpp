@@ -28,6 +28,7 @@ class ZoomTest : public QObject {
     Zoom& zoom() { return f->windows.zoom(); }
     BoardModel& model() { return f->board; }
     QWidget* control(const QString& name) { return board().findChild<QWidget*>(name); }
+    QWidget* control(Control name) { return control(controlName(name)); }
     QImage boardImage() { return board().centralWidget()->grab().toImage(); }
 
     QHash<QString, QRect> controlPlaces() {
@@ -51,7 +52,7 @@ class ZoomTest : public QObject {
 private slots:
     void init() {
         f = std::make_unique<test::WindowsFixture>();
-        model().setVisible(QStringLiteral("FrmBoard2"), true);
+        model().setVisible(Control::FrmBoard2, true);
         QVERIFY(QTest::qWaitForWindowExposed(&board()));
     }
     void cleanup() { f.reset(); }
@@ -136,8 +137,8 @@ private slots:
     }
     void boardScalesUniformly() {
         QFETCH(double, factor);
-        for (const char* name : {"Imafa", "Imayes", "Lblpafin", "LblQuit"})
-            model().setVisible(QString::fromLatin1(name), true);
+        for (const Control name : {Control::Imafa, Control::Imayes, Control::Lblpafin, Control::LblQuit})
+            model().setVisible(name, true);
         const QHash<QString, QRect> designed = controlPlaces();
         QVERIFY(zoom().set(factor));
         QCOMPARE(board().centralWidget()->size(), (QSizeF(619, 499) * factor).toSize());
@@ -162,7 +163,7 @@ private slots:
     // for twice its size: every opaque pixel matches.
     void picturesArePaintedForTheZoomedSize() {
         QVERIFY(zoom().set(2));
-        const QWidget* panel = control(QStringLiteral("Imaansa"));
+        const QWidget* panel = control(Control::Imaansa);
         const QImage painted = f->pictures.pixmap(QStringLiteral("Imaansa"), 2).toImage();
         QCOMPARE(painted.size(), panel->size());
         const QImage shown = boardImage().copy(panel->geometry());
@@ -180,7 +181,7 @@ private slots:
 
     // A label's text keeps its lines and grows with the factor.
     void textGrowsWithTheBoard() {
-        const QString question = QStringLiteral("LblQuestion");
+        const Control question = Control::LblQuestion;
         model().setText(question, QStringLiteral("ما كتلة جسم حجمه 2 سم مكعب وكثافته 3 جم لكل سم مكعب؟"));
         const QRect at1 = inkBox(control(question)->grab().toImage());
         QVERIFY(zoom().set(2));
@@ -210,7 +211,7 @@ private slots:
     // The dialog and the backdrop grow with the board, also while open.
     void dialogAndBackdropFollow() {
         MessageDialogWindow& dialog = f->windows.messageDialog();
-        model().setVisible(QStringLiteral("FrmMsgbox"), true);
+        model().setVisible(Control::FrmMsgbox, true);
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTest::keyClick(&dialog, Qt::Key_Plus, Qt::ControlModifier);
         QTest::keyClick(&dialog, Qt::Key_Plus, Qt::ControlModifier);
@@ -218,10 +219,10 @@ private slots:
         QTest::keyClick(&dialog, Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(zoom().factor(), 2.0);
         QCOMPARE(dialog.size(), QSize(468, 192));
-        QCOMPARE(dialog.findChild<QWidget*>(QStringLiteral("CmdYes"))->geometry(),
-                 pixelRect(model()[QStringLiteral("CmdYes")], 2));
-        QCOMPARE(dialog.findChild<QWidget*>(QStringLiteral("Lblmsg"))->geometry(),
-                 pixelRect(model()[QStringLiteral("Lblmsg")], 2));
+        QCOMPARE(dialog.findChild<QWidget*>(controlName(Control::CmdYes))->geometry(),
+                 pixelRect(model()[Control::CmdYes], 2));
+        QCOMPARE(dialog.findChild<QWidget*>(controlName(Control::Lblmsg))->geometry(),
+                 pixelRect(model()[Control::Lblmsg], 2));
         // The backdrop grows as far as the screen has room for it.
         const BackdropWindow& backdrop = f->windows.backdrop();
         const QSizeF room = backdrop.screen()->availableGeometry().size();
@@ -235,9 +236,8 @@ private slots:
         const QSize designed = dialog.size();
         zoom().set(2);
         QCOMPARE(dialog.size(), designed * 2);
-        for (const char* name : {"LblInfo", "Lblno", "CmdNext", "CmdPre"})
-            QCOMPARE(dialog.findChild<QWidget*>(QLatin1String(name))->geometry(),
-                     pixelRect(model()[QLatin1String(name)], 2));
+        for (const Control name : {Control::LblInfo, Control::Lblno, Control::CmdNext, Control::CmdPre})
+            QCOMPARE(dialog.findChild<QWidget*>(controlName(name))->geometry(), pixelRect(model()[name], 2));
         zoom().reset();
         QCOMPARE(dialog.size(), designed);
     }

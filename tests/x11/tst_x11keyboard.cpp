@@ -4,6 +4,7 @@
 // its highlight; and every dialog of a game, each time it is shown, is the
 // active window with its first button focused, so that Enter presses it.
 
+#include "game/Pictures.h"
 #include "platform/QtPlatform.h"
 #include "platform/X11Connection.h"
 #include "support/TestPlatform.h"
@@ -86,11 +87,11 @@ private slots:
         QFETCH(QStringList, menuKeys);
         test::WindowsFixture f;
         BoardWindow& board = f.windows.board();
-        f.board.setVisible(QStringLiteral("FrmBoard2"), true);
+        f.board.setVisible(Control::FrmBoard2, true);
         QVERIFY(QTest::qWaitForWindowActive(&board));
         QTRY_VERIFY(activeEverywhere(board));
-        f.board.setVisible(QStringLiteral("Imayes"), true);
-        f.board.setVisible(QStringLiteral("Imano"), true);
+        f.board.setVisible(Control::Imayes, true);
+        f.board.setVisible(Control::Imano, true);
         QVERIFY(typeKeys(menuKeys));
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QTRY_VERIFY(!board.menuBar()->activeAction());
@@ -128,13 +129,13 @@ private slots:
         dialog.installEventFilter(&showCounter);
 
         const auto lit = [&](int answer) {
-            const QString panel = QStringLiteral("Imaans") + QChar(u'a' + answer - 1);
-            return model[panel].picture == panel + u's';
+            const Control panel = answerPanel(answer);
+            return model[panel].picture == pictureOf(panel, Look::Lit);
         };
-        const auto promptUp = [&] { return model[QStringLiteral("Imayes")].visible; };
+        const auto promptUp = [&] { return model[Control::Imayes].visible; };
         const auto questionOpen = [&] {
             return s.QuestionActive == 1 && s.InputOn == 1 && s.ChosenAnswer == 0 && !promptUp() &&
-                   !dialog.isVisible() && model[QStringLiteral("Lbla")].visible;
+                   !dialog.isVisible() && model[Control::Lbla].visible;
         };
         int round = 0, handledShows = 0, activeShows = 0, declinedLit = 0, declinedCleared = 0;
         QStringList steps;
@@ -148,9 +149,8 @@ private slots:
             if (dialog.isVisible() && shows > handledShows) {
                 if (!shownFor.isValid())
                     shownFor.start();
-                auto* first = dialog.findChild<QPushButton*>(model[QStringLiteral("CmdYes")].visible
-                                                                 ? QStringLiteral("CmdYes")
-                                                                 : QStringLiteral("CmdOK"));
+                auto* first = dialog.findChild<QPushButton*>(
+                    model[Control::CmdYes].visible ? QStringLiteral("CmdYes") : QStringLiteral("CmdOK"));
                 const bool ready = activeEverywhere(dialog) && dialog.focusWidget() == first;
                 if (!ready && shownFor.elapsed() < 5000)
                     return;

@@ -156,26 +156,26 @@ private slots:
     // draws from it: a title bar, or only a border. Openbox itself never lets
     // the hint take away a title bar's close or minimise button.
     void framesAsDesigned_data() {
-        QTest::addColumn<QString>("form");
+        QTest::addColumn<Control>("form");
         QTest::addColumn<quint32>("functions");
         QTest::addColumn<quint32>("decorations");
         QTest::newRow("board: a caption, no button")
-            << "FrmBoard2" << quint32(Move) << quint32(Border | Title);
+            << Control::FrmBoard2 << quint32(Move) << quint32(Border | Title);
         QTest::newRow("message dialog: a caption, no button")
-            << "FrmMsgbox" << quint32(Move) << quint32(Border | Title);
+            << Control::FrmMsgbox << quint32(Move) << quint32(Border | Title);
         QTest::newRow("information dialog: a caption and a close box")
-            << "FrmHelp" << quint32(Move | Close) << quint32(Border | Title);
-        QTest::newRow("backdrop: no title bar") << "Form1" << quint32(Move) << quint32(Border);
+            << Control::FrmHelp << quint32(Move | Close) << quint32(Border | Title);
+        QTest::newRow("backdrop: no title bar") << Control::Form1 << quint32(Move) << quint32(Border);
     }
     void framesAsDesigned() {
-        QFETCH(QString, form);
+        QFETCH(Control, form);
         QFETCH(quint32, functions);
         QFETCH(quint32, decorations);
-        game->board.setVisible(QStringLiteral("FrmBoard2"), true);
+        game->board.setVisible(Control::FrmBoard2, true);
         game->board.setVisible(form, true);
         QWidget* window = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == form)
+            if (top->objectName() == controlName(form))
                 window = top;
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -201,21 +201,21 @@ private slots:
         QFETCH(double, zoom);
         windows->zoom().set(zoom);
         // As after a won game: the board has been up, and makes way for the backdrop.
-        game->board.setVisible(QStringLiteral("FrmBoard2"), true);
+        game->board.setVisible(Control::FrmBoard2, true);
         QVERIFY(QTest::qWaitForWindowExposed(&windows->board()));
         // The window manager tells a new window's frame when it gets to it;
         // on a loaded machine that can take seconds.
         QTRY_VERIFY_WITH_TIMEOUT(windows->board().frameGeometry() != windows->board().geometry(),
                                  FrameWaitMs);
-        game->board.setVisible(QStringLiteral("FrmBoard2"), false);
+        game->board.setVisible(Control::FrmBoard2, false);
         BackdropWindow& backdrop = windows->backdrop();
-        game->board.setVisible(QStringLiteral("Form1"), true);
+        game->board.setVisible(Control::Form1, true);
         QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
         const QRect screen = backdrop.screen()->availableGeometry();
         QTRY_VERIFY_WITH_TIMEOUT(backdrop.frameGeometry() != backdrop.geometry(),
                                  FrameWaitMs); // the frame is known
-        game->board.setVisible(QStringLiteral("Form1"), false);
-        game->board.setVisible(QStringLiteral("Form1"), true); // fitted with its frame
+        game->board.setVisible(Control::Form1, false);
+        game->board.setVisible(Control::Form1, true); // fitted with its frame
         QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
         QTRY_VERIFY2(screen.contains(backdrop.frameGeometry()),
                      qPrintable(QStringLiteral("%1x%2").arg(backdrop.width()).arg(backdrop.height())));
@@ -227,10 +227,10 @@ private slots:
         MessageDialogWindow& dialog = windows->messageDialog();
         const auto dialogCentre = [&](int level) {
             game->state.Level = qint16(level);
-            game->board.setVisible(QStringLiteral("FrmMsgbox"), true);
+            game->board.setVisible(Control::FrmMsgbox, true);
             const bool shown = QTest::qWaitForWindowExposed(&dialog);
             const int centre = dialog.frameGeometry().center().y();
-            game->board.setVisible(QStringLiteral("FrmMsgbox"), false);
+            game->board.setVisible(Control::FrmMsgbox, false);
             return shown ? centre : -1;
         };
         dialogCentre(15); // the first showing tells the dialog's frame
@@ -246,7 +246,7 @@ private slots:
         Compositor compositor;
         QVERIFY2(compositor.running, "xcompmgr did not start");
         BoardWindow& board = windows->board();
-        game->board.setVisible(QStringLiteral("FrmBoard2"), true);
+        game->board.setVisible(Control::FrmBoard2, true);
         QVERIFY(QTest::qWaitForWindowExposed(&board));
         board.move(40, 30);
         QTRY_COMPARE(board.frameGeometry().topLeft(), QPoint(40, 30));
@@ -278,10 +278,10 @@ private slots:
         QTemporaryDir folder;
         bool ended = false;
         Program program({}, KeptPictures(), testPlatform(folder.path(), ended));
-        program.model().setVisible(QStringLiteral("FrmBoard2"), true);
+        program.model().setVisible(Control::FrmBoard2, true);
         QVERIFY(QTest::qWaitForWindowExposed(&program.windows().board()));
         Reflection& reflection = program.windows().reflection();
-        const QString spot = QStringLiteral("Label4");
+        const Control spot = Control::Label4;
 
         auto compositor = std::make_unique<Compositor>();
         QVERIFY2(compositor->running, "xcompmgr did not start");

@@ -50,7 +50,7 @@ private slots:
         const int menuHeightAtOne = board.menuBar()->sizeHint().height();
         QSignalSpy told(&zoom, &Zoom::limitedByScreen);
         QVERIFY(zoom.set(asked));
-        f.board.setVisible(QStringLiteral("FrmBoard2"), true);
+        f.board.setVisible(Control::FrmBoard2, true);
         QVERIFY(QTest::qWaitForWindowExposed(&board));
         QTRY_VERIFY_WITH_TIMEOUT(board.frameGeometry() != board.geometry(), FrameWaitMs);
         const QRect free = board.screen()->availableGeometry();
@@ -85,10 +85,10 @@ private slots:
             f.state.Level = qint16(level);
             f.showMessage(true);
             QTRY_VERIFY_WITH_TIMEOUT(dialog.frameGeometry() != dialog.geometry(), FrameWaitMs);
-            f.board.setVisible(QStringLiteral("FrmMsgbox"), false);
+            f.board.setVisible(Control::FrmMsgbox, false);
             f.showMessage(true); // placed with its frame known
             QTRY_VERIFY2(free.contains(dialog.frameGeometry()), qPrintable(QString::number(level)));
-            f.board.setVisible(QStringLiteral("FrmMsgbox"), false);
+            f.board.setVisible(Control::FrmMsgbox, false);
         }
     }
 };

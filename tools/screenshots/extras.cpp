@@ -41,28 +41,30 @@ int main(int argc, char* argv[]) {
     // The steps, each from its own event some time after the one before: a
     // step may open a modal window that waits in a nested loop.
     const std::function<void()> steps[] = {
-        [&] { program.windows().board().findChild<QAction*>(QStringLiteral("minfo"))->trigger(); },
+        [&] {
+            program.windows().board().findChild<QAction*>(controlName(zenvara::Control::minfo))->trigger();
+        },
         [&] {
             shoot(QStringLiteral("help-page-1"));
-            help.findChild<QPushButton*>(QStringLiteral("CmdNext"))->click();
+            help.findChild<QPushButton*>(controlName(zenvara::Control::CmdNext))->click();
         },
         [&] {
             shoot(QStringLiteral("help-page-2"));
-            help.findChild<QPushButton*>(QStringLiteral("CmdNext"))->click();
+            help.findChild<QPushButton*>(controlName(zenvara::Control::CmdNext))->click();
         },
         [&] {
             shoot(QStringLiteral("help-page-3"));
             help.close();
         },
-        [&] { program.game().click(QStringLiteral("Label4")); },
+        [&] { program.game().click(zenvara::Control::Label4); },
         [] {}, // a moment for the reflection or the message to appear
         [&] {
             shoot(QStringLiteral("reflection"));
             if (QWidget* box = QApplication::activeModalWidget())
                 box->close();
         },
-        [&] { program.game().click(QStringLiteral("mexit")); },
-        [&] { program.game().click(QStringLiteral("CmdYes")); },
+        [&] { program.game().click(zenvara::Control::mexit); },
+        [&] { program.game().click(zenvara::Control::CmdYes); },
     };
     int next = 0;
     QTimer player;

@@ -59,9 +59,9 @@ int main(int argc, char* argv[]) {
         return true;
     };
 
-    const QMap<int, QString> lifelineAt{
-        {2, QStringLiteral("Ima5050")}, {3, QStringLiteral("Imapaf")}, {4, QStringLiteral("Imaata")}};
-    QSet<QString> lifelinesUsed;
+    const QMap<int, zenvara::Control> lifelineAt{
+        {2, zenvara::Control::Ima5050}, {3, zenvara::Control::Imapaf}, {4, zenvara::Control::Imaata}};
+    QSet<zenvara::Control> lifelinesUsed;
 
     // Each step runs from its own event, so a handler that waits in a nested
     // loop does not hold up the next step.
@@ -75,35 +75,38 @@ int main(int argc, char* argv[]) {
         QTimer::singleShot(0, &player, [&] {
             pending = false;
             zenvara::Game& game = program.game();
-            if (m[QStringLiteral("FrmMsgbox")].visible) {
+            if (m[zenvara::Control::FrmMsgbox].visible) {
                 if (shoot(QStringLiteral("5-won-backdrop-and-question")))
-                    game.click(QStringLiteral("CmdNo"));
-            } else if (m[QStringLiteral("Imayes")].visible) {
+                    game.click(zenvara::Control::CmdNo);
+            } else if (m[zenvara::Control::Imayes].visible) {
                 if (shoot(QStringLiteral("2-final-answer-prompt-%1").arg(s.Level)))
-                    game.click(QStringLiteral("Imayes"));
-            } else if (m[QStringLiteral("Imacorrect")].visible) {
+                    game.click(zenvara::Control::Imayes);
+            } else if (m[zenvara::Control::Imacorrect].visible) {
                 shoot(QStringLiteral("3-correct-answer"));
-            } else if (m[QStringLiteral("LblQuestion")].fontSize == 24 && s.Level == 11) {
+            } else if (m[zenvara::Control::LblQuestion].fontSize == 24 && s.Level == 11) {
                 shoot(QStringLiteral("4-prize-announcement-level-10"));
-            } else if (s.InputOn == 0 && m[QStringLiteral("Imagraph")].visible &&
-                       !m[QStringLiteral("Lblg(0)")].visible) {
+            } else if (s.InputOn == 0 && m[zenvara::Control::Imagraph].visible &&
+                       !m[zenvara::Control::Lblg0].visible) {
                 shoot(QStringLiteral("6-audience-voting"));
             } else if (s.QuestionActive == 1 && s.ChosenAnswer == 0 && s.InputOn == 1) {
-                const QString lifeline = lifelineAt.value(s.Level);
-                if (!lifeline.isEmpty() && !lifelinesUsed.contains(lifeline)) {
+                const auto lifeline = lifelineAt.constFind(s.Level);
+                const bool withLifeline = lifeline != lifelineAt.cend();
+                if (withLifeline && !lifelinesUsed.contains(*lifeline)) {
                     if (!shoot(QStringLiteral("1-question-%1").arg(s.Level)))
                         return;
-                    lifelinesUsed.insert(lifeline);
-                    game.mouseMove(lifeline);
-                    game.click(lifeline);
+                    lifelinesUsed.insert(*lifeline);
+                    game.mouseMove(*lifeline);
+                    game.click(*lifeline);
                     return;
                 }
-                const QString shot = lifeline.isEmpty() ? QStringLiteral("1-question-%1").arg(s.Level)
-                                                        : QStringLiteral("6-after-%1").arg(lifeline);
+                const QString shot = withLifeline
+                                         ? QStringLiteral("6-after-%1").arg(zenvara::controlName(*lifeline))
+                                         : QStringLiteral("1-question-%1").arg(s.Level);
                 if (!shoot(shot))
                     return;
-                game.mouseMove(QStringLiteral("Imaans") + QChar(u'a' + s.CorrectAnswer.toInt() - 1));
-                game.click(QStringLiteral("Imaans") + QChar(u'a' + s.CorrectAnswer.toInt() - 1));
+                const zenvara::Control right = zenvara::answerPanel(s.CorrectAnswer.toInt());
+                game.mouseMove(right);
+                game.click(right);
             }
         });
     });

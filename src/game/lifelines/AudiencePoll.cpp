@@ -2,6 +2,7 @@
 
 #include "game/AnswerControls.h"
 #include "game/Game.h"
+#include "game/Pictures.h"
 
 namespace zenvara {
 
@@ -40,25 +41,20 @@ void Game::audiencePollClick() {
         Play_Sound(112);
     if (!lifelineMayStart(s_.PollUsed))
         return;
-    board_.setPicture(QStringLiteral("Imaata"), QStringLiteral("Imaatas"));
-    s_.InputOn = 0;
-    const int tuneItems = keepTuneItemsStill();
-    s_.PollUsed = 1;
-    s_.PollThisQuestion = 1;
-    board_.setVisible(QStringLiteral("Imagraph"), true);
+    const int tuneItems = beginLifeline(Control::Imaata, &GameState::PollUsed, &GameState::PollThisQuestion);
+    board_.setVisible(Control::Imagraph, true);
     s_.PollVotes = drawPollVotes(s_, random_);
 
     // While the audience votes the chart stands empty.
     if (s_.SoundOn == 1) {
         Play_Sound(103);
-        if (!pause(QStringLiteral("Tmr001"), 5550))
+        if (!pause(Tmr001, 5550))
             return;
     }
     // Captions and bars come up at once, without growing.
     showPollChart();
     for (int i = 0; i < 4; ++i)
-        board_.setText(BoardModel::indexed(QStringLiteral("Lblg"), i),
-                       QString::number(s_.PollVotes[i + 1]) + u'%');
+        board_.setText(percentLabel(i), QString::number(s_.PollVotes[i + 1]) + u'%');
 
     if (s_.SoundOn == 1)
         tuneCutByPathRequest();

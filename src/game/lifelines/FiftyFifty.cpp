@@ -2,6 +2,7 @@
 
 #include "game/AnswerControls.h"
 #include "game/Game.h"
+#include "game/Pictures.h"
 
 namespace zenvara {
 
@@ -30,17 +31,17 @@ void Game::fiftyFiftyClick() {
     s_.InputOn = 0;
     s_.FiftyUsed = 1;
     s_.FiftyThisQuestion = 1;
-    board_.setPicture(QStringLiteral("Ima5050"), QStringLiteral("Ima5050s"));
+    board_.setPicture(Control::Ima5050, pictureOf(Control::Ima5050, Look::Spent));
 
     // Only the answers' texts go; their panels stay on the board.
     for (const int answer : drawAnswersToRemove(s_, random_)) {
         s_.*Answers[answer].offered = 0;
-        board_.setVisible(labelOf(answer), false);
+        board_.setVisible(answerLabel(answer), false);
     }
 
     if (s_.SoundOn == 1) {
         Play_Sound(101);
-        if (!pause(QStringLiteral("Tmr001"), 1400))
+        if (!pause(Tmr001, 1400))
             return;
         tuneCutByPathRequest();
     }

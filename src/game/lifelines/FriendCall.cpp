@@ -2,6 +2,7 @@
 
 #include "game/AnswerControls.h"
 #include "game/Game.h"
+#include "game/Pictures.h"
 
 namespace zenvara {
 
@@ -138,30 +139,26 @@ QString friendWords(const FriendAnswer& answer, const QString& line) {
 void Game::friendCallClick() {
     if (!lifelineMayStart(s_.FriendUsed))
         return;
-    board_.setPicture(QStringLiteral("Imapaf"), QStringLiteral("Imapafs"));
-    s_.InputOn = 0;
-    const int tuneItems = keepTuneItemsStill();
-    s_.FriendUsed = 1;
-    s_.FriendThisQuestion = 1;
+    const int tuneItems =
+        beginLifeline(Control::Imapaf, &GameState::FriendUsed, &GameState::FriendThisQuestion);
 
     // The phone rings twice (Timer1 rings again) and the friend takes his time.
     if (s_.SoundOn == 1) {
         Play_Sound(110);
-        platform_.startTimer(QStringLiteral("Timer1"), 2000);
-        if (!pause(QStringLiteral("Tmr002"), 3000 + random_.below(2500)))
+        platform_.startTimer(Timer::Timer1, 2000);
+        if (!pause(Tmr002, 3000 + random_.below(2500)))
             return;
-        if (!pause(QStringLiteral("Tmr002"), 700))
+        if (!pause(Tmr002, 700))
             return;
         tuneCutByPathRequest();
     }
 
     const FriendAnswer answer = drawFriendAnswer(s_, random_);
-    board_.setPicture(QStringLiteral("Imapafper"), friendPhoto(answer.friendNumber));
-    board_.setVisible(QStringLiteral("Imapafper"), true);
-    board_.setText(QStringLiteral("Lblpafin"),
-                   friendWords(answer, s_.FriendAnswerLines[answer.pick.toInt()]));
-    board_.setVisible(QStringLiteral("Lblpafout"), true);
-    board_.setVisible(QStringLiteral("Lblpafin"), true);
+    board_.setPicture(Control::Imapafper, friendPhoto(answer.friendNumber));
+    board_.setVisible(Control::Imapafper, true);
+    board_.setText(Control::Lblpafin, friendWords(answer, s_.FriendAnswerLines[answer.pick.toInt()]));
+    board_.setVisible(Control::Lblpafout, true);
+    board_.setVisible(Control::Lblpafin, true);
 
     giveTuneItemsBack(tuneItems);
     s_.InputOn = 1;

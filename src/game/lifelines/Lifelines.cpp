@@ -1,6 +1,7 @@
 #include "game/lifelines/Lifelines.h"
 
 #include "game/Game.h"
+#include "game/Pictures.h"
 
 namespace zenvara {
 
@@ -12,24 +13,36 @@ bool Game::lifelineMayStart(qint16 used) const {
 
 // The pointer over a lifeline icon lights it, unless it is spent, and puts
 // the other two back to their resting or spent pictures.
-void Game::lifelineHover(const QString& icon) {
+void Game::lifelineHover(Control icon) {
     if (s_.QuestionActive == 0 || s_.InputOn == 0 || s_.AnswerLocked == 1)
         return;
     for (const LifelineIcon& lifeline : LifelineIcons) {
-        const QString name = QString::fromLatin1(lifeline.icon);
         const qint16 used = s_.*lifeline.used;
-        if (name != icon)
-            board_.setPicture(name, used != 0 ? name + u's' : name);
+        if (lifeline.icon != icon)
+            board_.setPicture(lifeline.icon, pictureOf(lifeline.icon, used != 0 ? Look::Spent : Look::Rest));
         else if (used != 1)
-            board_.setPicture(name, name + u'h');
+            board_.setPicture(lifeline.icon, pictureOf(lifeline.icon, Look::Lit));
     }
 }
 
-bool Game::isLifelineIcon(const QString& control) {
+bool Game::isLifelineIcon(Control control) {
     for (const LifelineIcon& lifeline : LifelineIcons)
-        if (control == QLatin1String(lifeline.icon))
+        if (control == lifeline.icon)
             return true;
     return false;
+}
+
+// The first steps of the friend call and the audience poll, in their order:
+// the icon shows itself spent, the board takes no answer, the tune items keep
+// still, and the lifeline is marked used for the game and for this question.
+// Returns what the tune items were, to give back at the end.
+int Game::beginLifeline(Control icon, qint16 GameState::*used, qint16 GameState::*thisQuestion) {
+    board_.setPicture(icon, pictureOf(icon, Look::Spent));
+    s_.InputOn = 0;
+    const int tuneItems = keepTuneItemsStill();
+    s_.*used = 1;
+    s_.*thisQuestion = 1;
+    return tuneItems;
 }
 
 // The end of a lifeline's sound: the question's tune is requested again and

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Control.h"
 #include "game/GameState.h"
 
 namespace zenvara {
@@ -7,14 +8,14 @@ namespace zenvara {
 // The three lifeline icons and the flag that marks each one spent for the
 // rest of the game.
 struct LifelineIcon {
-    const char* icon;
+    Control icon;
     qint16 GameState::*used;
 };
 
 inline constexpr LifelineIcon LifelineIcons[] = {
-    {"Ima5050", &GameState::FiftyUsed},
-    {"Imapaf", &GameState::FriendUsed},
-    {"Imaata", &GameState::PollUsed},
+    {Control::Ima5050, &GameState::FiftyUsed},
+    {Control::Imapaf, &GameState::FriendUsed},
+    {Control::Imaata, &GameState::PollUsed},
 };
 
 } // namespace zenvara

@@ -1,29 +1,14 @@
 #include "ui/access/ControlSpeech.h"
 
+#include "game/Pictures.h"
 #include "ui/art/Words.h"
 #include "ui/controls/PictureControl.h"
 
 #include <QLabel>
-#include <QRegularExpression>
 
 namespace zenvara {
 
 namespace {
-
-// Answer 1 to 4 of a control named prefix + a to d, else 0.
-int answerOf(const QString& name, QLatin1String prefix) {
-    if (name.size() != prefix.size() + 1 || !name.startsWith(prefix))
-        return 0;
-    const int answer = name.back().unicode() - u'a' + 1;
-    return answer >= 1 && answer <= 4 ? answer : 0;
-}
-
-// The index of an array control "Name(i)", or -1.
-int indexOf(const QString& name, const QString& array) {
-    static const QRegularExpression indexed(QStringLiteral("^(\\w+)\\((\\d+)\\)$"));
-    const QRegularExpressionMatch match = indexed.match(name);
-    return match.hasMatch() && match.captured(1) == array ? match.captured(2).toInt() : -1;
-}
 
 ControlSpeech said(QAccessible::Role role, const QString& name = {}, const QString& description = {}) {
     ControlSpeech speech;
@@ -38,37 +23,36 @@ QString textOf(const QWidget& control) {
     return label ? label->text() : QString();
 }
 
-QString pictureOf(const QWidget& control) {
+QString shownPicture(const QWidget& control) {
     const auto* picture = qobject_cast<const PictureControl*>(&control);
     return picture ? picture->picture() : QString();
 }
 
-ControlSpeech answerPanel(const QWidget& panel, int answer) {
+ControlSpeech answerPanelSpeech(const QWidget& panel, int answer) {
     const QString letter = art::answerLetter(answer);
     const QWidget* board = panel.parentWidget();
-    const QLabel* label =
-        board ? board->findChild<const QLabel*>(QStringLiteral("Lbl") + QChar(u'a' + answer - 1)) : nullptr;
+    const QLabel* label = board ? board->findChild<const QLabel*>(controlName(answerLabel(answer))) : nullptr;
     ControlSpeech speech = said(QAccessible::Button, QStringLiteral("الإجابة ") + letter);
     // An answer whose text is gone (taken away by the fifty-fifty) is no
     // longer offered.
     speech.unavailable = !label || !label->isVisibleTo(board);
     if (!speech.unavailable && !label->text().isEmpty())
         speech.name += QStringLiteral(": ") + label->text();
-    // The panel's variants are its own name and one letter: s lit, g and b correct.
-    const QString variant = pictureOf(panel).mid(panel.objectName().size());
-    speech.selected = variant == QLatin1String("s");
+    const QString shown = shownPicture(panel);
+    speech.selected = shown == pictureOf(answerPanel(answer), Look::Lit);
     if (speech.selected)
         speech.description = QStringLiteral("الإجابة المختارة");
-    else if (variant == QLatin1String("g") || variant == QLatin1String("b"))
+    else if (shown == pictureOf(answerPanel(answer), Look::Right) ||
+             shown == pictureOf(answerPanel(answer), Look::Dark))
         speech.description = QStringLiteral("الإجابة الصحيحة");
     speech.key = QString::number(answer);
     return speech;
 }
 
-ControlSpeech ladderStep(const QWidget& step, int number) {
+ControlSpeech ladderStepSpeech(const QWidget& step, int number) {
     ControlSpeech speech = said(QAccessible::ListItem,
                                 QString::number(number) + QStringLiteral(": ") + art::ladderPrize(number));
-    speech.selected = pictureOf(step).startsWith(QLatin1String("Imamos"));
+    speech.selected = shownPicture(step) == pictureOf(ladderStep(number), Look::Lit);
     QStringList notes;
     if (speech.selected)
         notes.append(QStringLiteral("المبلغ الحالي"));
@@ -78,9 +62,9 @@ ControlSpeech ladderStep(const QWidget& step, int number) {
     return speech;
 }
 
-ControlSpeech lifeline(const QWidget& icon, const QString& name, const QString& key) {
+ControlSpeech lifeline(const QWidget& icon, Control control, const QString& name, const QString& key) {
     ControlSpeech speech = said(QAccessible::Button, name);
-    speech.unavailable = pictureOf(icon) == icon.objectName() + u's';
+    speech.unavailable = shownPicture(icon) == pictureOf(control, Look::Spent);
     speech.description = speech.unavailable ? QStringLiteral("مستخدمة") : QStringLiteral("متاحة");
     speech.key = key;
     return speech;
@@ -94,7 +78,7 @@ ControlSpeech button(const QString& name, const QString& description, const QStr
 
 // The texts of the four answers shown beside the question, with their keys.
 QString answerTexts(const QWidget& board, int answer) {
-    const auto* label = board.findChild<const QLabel*>(QStringLiteral("Lbl") + QChar(u'a' + answer - 1));
+    const auto* label = board.findChild<const QLabel*>(controlName(answerLabel(answer)));
     if (!label || !label->isVisibleTo(&board) || label->text().isEmpty())
         return {};
     return QString::number(answer) + u' ' + art::answerLetter(answer) + QStringLiteral(": ") + label->text();
@@ -102,7 +86,7 @@ QString answerTexts(const QWidget& board, int answer) {
 
 // The audience's share of each answer, as the chart's labels show it.
 QString pollShares(const QWidget& board, int answer) {
-    const auto* label = board.findChild<const QLabel*>(QStringLiteral("Lblg(%1)").arg(answer - 1));
+    const auto* label = board.findChild<const QLabel*>(controlName(percentLabel(answer - 1)));
     if (!label || !label->isVisibleTo(&board) || label->text().isEmpty())
         return {};
     return art::answerLetter(answer) + QStringLiteral(": ") + label->text();
@@ -121,51 +105,68 @@ QString withEach(const QWidget& control, const QString& first, QString (*each)(c
     return parts.join(QStringLiteral("، "));
 }
 
+// The spoken description of each control the player meets; a widget that is
+// no control of the game (a background, the poll chart) is described by kind.
+std::optional<ControlSpeech> controlSpeech(const QWidget& widget, Control control) {
+    const QString text = textOf(widget);
+    if (const int answer = answerOf(control)) {
+        if (!isAnswerLabel(control))
+            return answerPanelSpeech(widget, answer);
+        return said(QAccessible::StaticText, text, QStringLiteral("نص الإجابة ") + art::answerLetter(answer));
+    }
+    if (const int step = stepOf(control))
+        return ladderStepSpeech(widget, step);
+    switch (control) {
+    case Control::Lblg0:
+    case Control::Lblg1:
+    case Control::Lblg2:
+    case Control::Lblg3:
+        return said(QAccessible::StaticText, text,
+                    QStringLiteral("نسبة الجمهور للإجابة ") +
+                        art::answerLetter(int(control) - int(Control::Lblg0) + 1));
+    case Control::LblQuestion:
+        return said(QAccessible::StaticText, text, withEach(widget, QStringLiteral("السؤال"), answerTexts));
+    case Control::Ima5050:
+        return lifeline(widget, control, QStringLiteral("حذف إجابتين"), QStringLiteral("F2"));
+    case Control::Imapaf:
+        return lifeline(widget, control, QStringLiteral("الاتصال بصديق"), QStringLiteral("F3"));
+    case Control::Imaata:
+        return lifeline(widget, control, QStringLiteral("رأي الجمهور"), QStringLiteral("F4"));
+    case Control::LblQuit:
+        return button(text, QStringLiteral("الانسحاب بالمبلغ الذي وصلت إليه"), QStringLiteral("F5"));
+    case Control::Imafa:
+        return said(QAccessible::StaticText, art::finalAnswerQuestion());
+    case Control::Imayes:
+        return button(QStringLiteral("نعم"), QStringLiteral("إجابتي النهائية"), QStringLiteral("Enter"));
+    case Control::Imano:
+        return button(QStringLiteral("لا"), QStringLiteral("العودة إلى السؤال"), QStringLiteral("Escape"));
+    case Control::Imacorrect:
+        return said(QAccessible::StaticText, art::rightAnswerWords());
+    case Control::Imaincorrect:
+        return said(QAccessible::StaticText, art::wrongAnswerWords());
+    case Control::Lblpafin:
+        return said(QAccessible::StaticText, text, QStringLiteral("كلام الصديق"));
+    case Control::Imapafper:
+        return said(QAccessible::Graphic, QStringLiteral("صورة الصديق"));
+    case Control::Imagraph:
+        return said(QAccessible::Chart, QStringLiteral("رأي الجمهور"),
+                    withEach(widget, QString(), pollShares));
+    case Control::Imatype:
+        return said(QAccessible::Graphic, shownPicture(widget) == Picture::NoticeIcon
+                                              ? QStringLiteral("معلومة")
+                                              : QStringLiteral("سؤال"));
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 ControlSpeech speechOf(const QWidget& control) {
-    const QString name = control.objectName();
+    if (const std::optional<Control> named = controlNamed(control.objectName()))
+        if (std::optional<ControlSpeech> speech = controlSpeech(control, *named))
+            return *speech;
     const QString text = textOf(control);
-    if (const int answer = answerOf(name, QLatin1String("Imaans")))
-        return answerPanel(control, answer);
-    if (const int answer = answerOf(name, QLatin1String("Lbl")))
-        return said(QAccessible::StaticText, text, QStringLiteral("نص الإجابة ") + art::answerLetter(answer));
-    if (const int step = indexOf(name, QStringLiteral("Imamo")); step >= 1 && step <= 15)
-        return ladderStep(control, step);
-    if (const int column = indexOf(name, QStringLiteral("Lblg")); column >= 0 && column <= 3)
-        return said(QAccessible::StaticText, text,
-                    QStringLiteral("نسبة الجمهور للإجابة ") + art::answerLetter(column + 1));
-    if (name == QLatin1String("LblQuestion"))
-        return said(QAccessible::StaticText, text, withEach(control, QStringLiteral("السؤال"), answerTexts));
-    if (name == QLatin1String("Ima5050"))
-        return lifeline(control, QStringLiteral("حذف إجابتين"), QStringLiteral("F2"));
-    if (name == QLatin1String("Imapaf"))
-        return lifeline(control, QStringLiteral("الاتصال بصديق"), QStringLiteral("F3"));
-    if (name == QLatin1String("Imaata"))
-        return lifeline(control, QStringLiteral("رأي الجمهور"), QStringLiteral("F4"));
-    if (name == QLatin1String("LblQuit"))
-        return button(text, QStringLiteral("الانسحاب بالمبلغ الذي وصلت إليه"), QStringLiteral("F5"));
-    if (name == QLatin1String("Imafa"))
-        return said(QAccessible::StaticText, art::finalAnswerQuestion());
-    if (name == QLatin1String("Imayes"))
-        return button(QStringLiteral("نعم"), QStringLiteral("إجابتي النهائية"), QStringLiteral("Enter"));
-    if (name == QLatin1String("Imano"))
-        return button(QStringLiteral("لا"), QStringLiteral("العودة إلى السؤال"), QStringLiteral("Escape"));
-    if (name == QLatin1String("Imacorrect"))
-        return said(QAccessible::StaticText, art::rightAnswerWords());
-    if (name == QLatin1String("Imaincorrect"))
-        return said(QAccessible::StaticText, art::wrongAnswerWords());
-    if (name == QLatin1String("Lblpafin"))
-        return said(QAccessible::StaticText, text, QStringLiteral("كلام الصديق"));
-    if (name == QLatin1String("Imapafper"))
-        return said(QAccessible::Graphic, QStringLiteral("صورة الصديق"));
-    if (name == QLatin1String("Imagraph"))
-        return said(QAccessible::Chart, QStringLiteral("رأي الجمهور"),
-                    withEach(control, QString(), pollShares));
-    if (name == QLatin1String("Imatype"))
-        return said(QAccessible::Graphic, pictureOf(control) == QLatin1String("Imai")
-                                              ? QStringLiteral("معلومة")
-                                              : QStringLiteral("سؤال"));
     if (qobject_cast<const QLabel*>(&control))
         return said(QAccessible::StaticText, text);
     // The backgrounds carry the other controls; the rest is decoration.

@@ -47,10 +47,10 @@ QStyle* captionStyle() {
 
 } // namespace
 
-QPushButton* makeCommandButton(const QString& name, double fontPoints, ModelBinding& binding, Game& game,
+QPushButton* makeCommandButton(Control name, double fontPoints, ModelBinding& binding, Game& game,
                                const Zoom& zoom, QWidget* parent, Qt::LayoutDirection captionDirection) {
     auto* button = new QPushButton(parent);
-    button->setObjectName(name);
+    button->setObjectName(controlName(name));
     button->setStyle(captionStyle());
     binding.bind(name, [button, fontPoints, &zoom, captionDirection](const ControlView& view) {
         placeControl(*button, view, zoom.factor());

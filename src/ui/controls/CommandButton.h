@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Control.h"
+
 #include <QString>
 #include <Qt>
 
@@ -18,7 +20,7 @@ class Zoom;
 // ring (FocusRing.h) while it has the focus. A caption set left to right
 // keeps that reading order in a right-to-left window, so an arrow in it
 // points the way it is written.
-QPushButton* makeCommandButton(const QString& name, double fontPoints, ModelBinding& binding, Game& game,
+QPushButton* makeCommandButton(Control name, double fontPoints, ModelBinding& binding, Game& game,
                                const Zoom& zoom, QWidget* parent,
                                Qt::LayoutDirection captionDirection = Qt::LayoutDirectionAuto);
 

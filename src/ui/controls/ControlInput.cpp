@@ -9,21 +9,21 @@ namespace zenvara {
 
 ControlInput::ControlInput(Game& game, QObject* parent) : QObject(parent), game_(game) {}
 
-void ControlInput::watch(QWidget* widget, const QString& control) {
+void ControlInput::watch(QWidget* widget, Control control) {
     widget->setMouseTracking(true);
     widget->installEventFilter(this);
     controls_.insert(widget, control);
 }
 
 // The game's handlers may wait in nested event loops, so each handler gets a
-// copy of the control name and nothing here is touched after it returns.
+// copy of the control and nothing here is touched after it returns.
 // The events are consumed: otherwise a move over a control would reach the
 // board beneath it as well.
 bool ControlInput::eventFilter(QObject* watched, QEvent* event) {
     const auto found = controls_.constFind(watched);
     if (found == controls_.constEnd())
         return false;
-    const QString control = *found;
+    const Control control = *found;
     switch (event->type()) {
     case QEvent::MouseMove:
         game_.mouseMove(control);
@@ -37,7 +37,7 @@ bool ControlInput::eventFilter(QObject* watched, QEvent* event) {
         const bool click = mouse->button() == Qt::LeftButton && pressed_ == control &&
                            static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
         if (mouse->button() == Qt::LeftButton)
-            pressed_.clear();
+            pressed_.reset();
         if (click)
             game_.click(control);
         return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Control.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -10,22 +12,22 @@ namespace zenvara {
 
 class Game;
 
-// Forwards the pointer on the watched widgets to the game, by control name:
+// Forwards the pointer on the watched widgets to the game, by control:
 // a left click (press and release on the same control) and every move.
 class ControlInput : public QObject {
     Q_OBJECT
 public:
     ControlInput(Game& game, QObject* parent);
 
-    void watch(QWidget* widget, const QString& control);
+    void watch(QWidget* widget, Control control);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Game& game_;
-    QHash<const QObject*, QString> controls_;
-    QString pressed_;
+    QHash<const QObject*, Control> controls_;
+    std::optional<Control> pressed_;
 };
 
 } // namespace zenvara

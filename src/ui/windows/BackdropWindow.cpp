@@ -16,7 +16,7 @@ namespace zenvara {
 
 namespace {
 
-const QString Backdrop = QStringLiteral("Form1");
+constexpr Control Backdrop = Control::Form1;
 
 // The 1024 x 768 screen its picture fills; the design's outer size of
 // 15240 x 11400 twips counts a Windows frame around it.
@@ -30,7 +30,7 @@ BackdropWindow::BackdropWindow(const BoardModel& model, Game& game, const Pictur
       // Shown once a won game, and as large as the screen: painted straight
       // into the window, not kept beside it.
       picture_(new PictureControl(pictures, this, PictureControl::Painting::Afresh)) {
-    setObjectName(Backdrop);
+    setObjectName(controlName(Backdrop));
     // No border buttons, and no caption to show: no title bar at all.
     setWindowFrame(*this, WindowFrame::BorderOnly);
     setLayoutDirection(Qt::RightToLeft);

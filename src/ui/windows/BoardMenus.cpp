@@ -16,26 +16,37 @@ namespace {
 enum class Kind { Menu, Item, Separator };
 
 // The menu tree in display order; a parent comes before its entries, and a
-// menu without a parent stands in the menu bar.
+// menu without a parent stands in the menu bar. Separators are no controls of
+// the model: they carry only their names.
 const struct {
-    const char* name;
-    const char* parent;
+    std::optional<Control> control; // none for a separator
+    const char* separator;
+    std::optional<Control> parent;
     Kind kind;
 } Entries[] = {
-    {"mgame", nullptr, Kind::Menu},        {"mexit", "mgame", Kind::Item},
-    {"moptions", nullptr, Kind::Menu},     {"mansconfirm", "moptions", Kind::Menu},
-    {"mconon", "mansconfirm", Kind::Item}, {"mconoff", "mansconfirm", Kind::Item},
-    {"md2", "moptions", Kind::Separator},  {"msound", "moptions", Kind::Menu},
-    {"mson", "msound", Kind::Item},        {"md3", "msound", Kind::Separator},
-    {"msoff", "msound", Kind::Item},       {"md4", "moptions", Kind::Separator},
-    {"mbso", "moptions", Kind::Menu},      {"mtr1", "mbso", Kind::Item},
-    {"md5", "mbso", Kind::Separator},      {"mtr2", "mbso", Kind::Item},
-    {"mhelp", nullptr, Kind::Menu},        {"minfo", "mhelp", Kind::Item},
+    {Control::mgame, nullptr, {}, Kind::Menu},
+    {Control::mexit, nullptr, Control::mgame, Kind::Item},
+    {Control::moptions, nullptr, {}, Kind::Menu},
+    {Control::mansconfirm, nullptr, Control::moptions, Kind::Menu},
+    {Control::mconon, nullptr, Control::mansconfirm, Kind::Item},
+    {Control::mconoff, nullptr, Control::mansconfirm, Kind::Item},
+    {{}, "md2", Control::moptions, Kind::Separator},
+    {Control::msound, nullptr, Control::moptions, Kind::Menu},
+    {Control::mson, nullptr, Control::msound, Kind::Item},
+    {{}, "md3", Control::msound, Kind::Separator},
+    {Control::msoff, nullptr, Control::msound, Kind::Item},
+    {{}, "md4", Control::moptions, Kind::Separator},
+    {Control::mbso, nullptr, Control::moptions, Kind::Menu},
+    {Control::mtr1, nullptr, Control::mbso, Kind::Item},
+    {{}, "md5", Control::mbso, Kind::Separator},
+    {Control::mtr2, nullptr, Control::mbso, Kind::Item},
+    {Control::mhelp, nullptr, {}, Kind::Menu},
+    {Control::minfo, nullptr, Control::mhelp, Kind::Item},
 };
 
-void bindAction(QAction& action, const QString& name, ModelBinding& binding) {
-    action.setObjectName(name);
-    binding.bind(name, [&action](const ControlView& view) {
+void bindAction(QAction& action, Control control, ModelBinding& binding) {
+    action.setObjectName(controlName(control));
+    binding.bind(control, [&action](const ControlView& view) {
         action.setText(view.text);
         action.setEnabled(view.enabled);
     });
@@ -44,27 +55,28 @@ void bindAction(QAction& action, const QString& name, ModelBinding& binding) {
 } // namespace
 
 void buildBoardMenus(QMenuBar& bar, ModelBinding& binding, Game& game) {
-    QHash<QString, QMenu*> menus;
+    QHash<Control, QMenu*> menus;
     for (const auto& entry : Entries) {
-        const QString name = QString::fromLatin1(entry.name);
-        QMenu* parent = entry.parent ? menus.value(QString::fromLatin1(entry.parent)) : nullptr;
+        QMenu* parent = entry.parent ? menus.value(*entry.parent) : nullptr;
         switch (entry.kind) {
         case Kind::Menu: {
+            const Control control = *entry.control;
             QMenu* menu = parent ? parent->addMenu(QString()) : bar.addMenu(QString());
-            menu->setObjectName(name);
-            bindAction(*menu->menuAction(), name, binding);
-            menus.insert(name, menu);
+            menu->setObjectName(controlName(control));
+            bindAction(*menu->menuAction(), control, binding);
+            menus.insert(control, menu);
             break;
         }
         case Kind::Item: {
+            const Control control = *entry.control;
             QAction* item = parent->addAction(QString());
-            bindAction(*item, name, binding);
-            item->setShortcut(menuItemShortcut(name));
-            QObject::connect(item, &QAction::triggered, parent, [&game, name] { game.click(name); });
+            bindAction(*item, control, binding);
+            item->setShortcut(menuItemShortcut(control));
+            QObject::connect(item, &QAction::triggered, parent, [&game, control] { game.click(control); });
             break;
         }
         case Kind::Separator:
-            parent->addSeparator()->setObjectName(name);
+            parent->addSeparator()->setObjectName(QString::fromLatin1(entry.separator));
             break;
         }
     }

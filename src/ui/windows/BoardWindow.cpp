@@ -33,7 +33,7 @@ namespace zenvara {
 
 namespace {
 
-const QString Board = QStringLiteral("FrmBoard2");
+constexpr Control Board = Control::FrmBoard2;
 
 // The board's default font size, in Windows points.
 constexpr double BoardFontPoints = 8.25;
@@ -66,7 +66,7 @@ const LabelStyle Speech{.opaque = true, .wordWrap = true, .alignment = Right | Q
 BoardWindow::BoardWindow(const BoardModel& model, Game& game, const PictureStore& pictures, Zoom& zoom)
     : model_(model), game_(game), pictures_(pictures), zoom_(zoom), binding_(new ModelBinding(model, this)),
       input_(new ControlInput(game, this)), board_(new PictureControl(pictures, this)) {
-    setObjectName(Board);
+    setObjectName(controlName(Board));
     // A fixed single border: no minimise, maximise or close button.
     setWindowFrame(*this, WindowFrame::TitleBar);
     setLayoutDirection(Qt::RightToLeft);
@@ -184,13 +184,13 @@ void BoardWindow::keyPressEvent(QKeyEvent* event) {
         menuBar()->setActiveAction(menuBar()->actions().value(0));
         return;
     }
-    const QString control = boardKeyControl(*event);
-    if (control.isEmpty())
+    const std::optional<Control> control = boardKeyControl(*event);
+    if (!control)
         return QMainWindow::keyPressEvent(event);
-    const QWidget* target = board_->findChild<QWidget*>(control);
+    const QWidget* target = board_->findChild<QWidget*>(controlName(*control));
     if (event->isAutoRepeat() || !target || !target->isVisible() || !target->isEnabled())
         return;
-    game_.keyClick(control);
+    game_.keyClick(*control);
 }
 
 // The menu bar keeps the keyboard focus after F10 or Escape in a menu, and
@@ -211,43 +211,44 @@ void BoardWindow::addControls() {
     // The credit labels change colour several times a second for the whole
     // run: one widget beneath them paints them, keeping each look it drew.
     auto* credits = new KeptLabels(*board_);
-    credits->add(addLabel(QStringLiteral("Label1"), Credit));
-    for (const char* credit : {"Label2", "Label3", "Label5"})
-        credits->add(addLabel(QString::fromLatin1(credit), ArabicCredit));
-    addPicture(QStringLiteral("Imaquest"));
-    addLabel(QStringLiteral("LblQuestion"), CentredText);
-    for (const char* answer : {"a", "b", "c", "d"})
-        addPicture(QStringLiteral("Imaans") + QLatin1String(answer));
-    for (const char* answer : {"a", "b", "c", "d"})
-        addLabel(QStringLiteral("Lbl") + QLatin1String(answer), CentredText);
+    credits->add(addLabel(Control::Label1, Credit));
+    for (const Control credit : {Control::Label2, Control::Label3, Control::Label5})
+        credits->add(addLabel(credit, ArabicCredit));
+    addPicture(Control::Imaquest);
+    addLabel(Control::LblQuestion, CentredText);
+    for (int answer = 1; answer <= 4; ++answer)
+        addPicture(answerPanel(answer));
+    for (int answer = 1; answer <= 4; ++answer)
+        addLabel(answerLabel(answer), CentredText);
     for (int step = 1; step <= 15; ++step)
-        addPicture(BoardModel::indexed(QStringLiteral("Imamo"), step));
-    for (const char* lifeline : {"Ima5050", "Imapaf", "Imaata"})
-        addPicture(QString::fromLatin1(lifeline));
-    addPicture(QStringLiteral("Imagraph"));
+        addPicture(ladderStep(step));
+    for (const Control lifeline : {Control::Ima5050, Control::Imapaf, Control::Imaata})
+        addPicture(lifeline);
+    addPicture(Control::Imagraph);
     addPollChart();
     for (int i = 0; i < 4; ++i)
-        addLabel(BoardModel::indexed(QStringLiteral("Lblg"), i), Opaque);
-    addLabel(QStringLiteral("Lblpafout"), SpeechFrame);
-    addPicture(QStringLiteral("Imapafper"));
-    addLabel(QStringLiteral("Lblpafin"), Speech);
-    addPicture(QStringLiteral("ImaWW"));
-    addLabel(QStringLiteral("Label4"), Transparent);
-    addLabel(QStringLiteral("LblQuit"), Opaque);
-    for (const char* picture : {"Imafa", "Imano", "Imayes", "Imacorrect", "Imaincorrect"})
-        addPicture(QString::fromLatin1(picture));
+        addLabel(percentLabel(i), Opaque);
+    addLabel(Control::Lblpafout, SpeechFrame);
+    addPicture(Control::Imapafper);
+    addLabel(Control::Lblpafin, Speech);
+    addPicture(Control::ImaWW);
+    addLabel(Control::Label4, Transparent);
+    addLabel(Control::LblQuit, Opaque);
+    for (const Control picture :
+         {Control::Imafa, Control::Imano, Control::Imayes, Control::Imacorrect, Control::Imaincorrect})
+        addPicture(picture);
 }
 
-void BoardWindow::addPicture(const QString& name) {
+void BoardWindow::addPicture(Control name) {
     auto* picture = new PictureControl(pictures_, board_);
-    picture->setObjectName(name);
+    picture->setObjectName(controlName(name));
     input_->watch(picture, name);
     binding_->bind(name, [this, picture](const ControlView& view) { picture->apply(view, zoom_.factor()); });
 }
 
-LabelControl* BoardWindow::addLabel(const QString& name, const LabelStyle& style) {
+LabelControl* BoardWindow::addLabel(Control name, const LabelStyle& style) {
     auto* label = new LabelControl(style, BoardFontPoints, board_);
-    label->setObjectName(name);
+    label->setObjectName(controlName(name));
     input_->watch(label, name);
     binding_->bind(name, [this, label](const ControlView& view) { label->apply(view, zoom_.factor()); });
     return label;
@@ -256,9 +257,8 @@ LabelControl* BoardWindow::addLabel(const QString& name, const LabelStyle& style
 void BoardWindow::addPollChart() {
     auto* chart = new PollChart(board_);
     chart->setObjectName(QStringLiteral("PollChart"));
-    const char* columns[PollChart::Columns] = {"Lblcola", "Lblcolb", "Lblcolc", "Lblcold"};
     for (int column = 0; column < PollChart::Columns; ++column)
-        binding_->bind(QString::fromLatin1(columns[column]), [this, chart, column](const ControlView& view) {
+        binding_->bind(pollColumn(column), [this, chart, column](const ControlView& view) {
             chart->apply(column, view, zoom_.factor());
         });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Control.h"
+
 #include <QMainWindow>
 
 namespace zenvara {
@@ -37,8 +39,8 @@ private:
     void fitToScreen();
     void tellOfTheRoom();
     void addControls();
-    void addPicture(const QString& name);
-    LabelControl* addLabel(const QString& name, const LabelStyle& style);
+    void addPicture(Control name);
+    LabelControl* addLabel(Control name, const LabelStyle& style);
     void addPollChart();
     void prepareOpeningPictures();
 

@@ -19,7 +19,7 @@ namespace zenvara {
 
 namespace {
 
-const QString Dialog = QStringLiteral("FrmHelp");
+constexpr Control Dialog = Control::FrmHelp;
 
 constexpr double DialogFontPoints = 8.25;
 
@@ -29,7 +29,7 @@ constexpr double DialogFontPoints = 8.25;
 InfoDialogWindow::InfoDialogWindow(const BoardModel& model, Game& game, QWidget& board, const Zoom& zoom)
     : QWidget(&board, Qt::Dialog), game_(game), board_(board), model_(model), zoom_(zoom),
       binding_(new ModelBinding(model, this)) {
-    setObjectName(Dialog);
+    setObjectName(controlName(Dialog));
     setWindowFrame(*this, WindowFrame::TitleBarWithClose);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(pixelRect(model[Dialog], zoom.factor()).size());
@@ -39,10 +39,10 @@ InfoDialogWindow::InfoDialogWindow(const BoardModel& model, Game& game, QWidget&
     addPageNumber();
     // The captions' arrows point outwards, away from each other, as the
     // buttons stand: previous on the left, next on the right.
-    QPushButton* next = makeCommandButton(QStringLiteral("CmdNext"), DialogFontPoints, *binding_, game, zoom,
-                                          this, Qt::LeftToRight);
-    QPushButton* previous = makeCommandButton(QStringLiteral("CmdPre"), DialogFontPoints, *binding_, game,
-                                              zoom, this, Qt::LeftToRight);
+    QPushButton* next =
+        makeCommandButton(Control::CmdNext, DialogFontPoints, *binding_, game, zoom, this, Qt::LeftToRight);
+    QPushButton* previous =
+        makeCommandButton(Control::CmdPre, DialogFontPoints, *binding_, game, zoom, this, Qt::LeftToRight);
     setTabOrder(next, previous);
 
     binding_->bind(Dialog, [this](const ControlView& view) {
@@ -77,9 +77,9 @@ void InfoDialogWindow::addPageText() {
     auto* text =
         new LabelControl({.wordWrap = true, .alignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop},
                          DialogFontPoints, this);
-    text->setObjectName(QStringLiteral("LblInfo"));
+    text->setObjectName(controlName(Control::LblInfo));
     text->setLayoutDirection(Qt::RightToLeft);
-    binding_->bind(text->objectName(), [this, text](const ControlView& view) {
+    binding_->bind(Control::LblInfo, [this, text](const ControlView& view) {
         ControlView shown = view;
         shown.text.remove(u'\r');
         text->apply(shown, zoom_.factor());
@@ -89,9 +89,9 @@ void InfoDialogWindow::addPageText() {
 // A one-pixel line across the dialog, cut at its edge.
 void InfoDialogWindow::addLine() {
     auto* line = new QFrame(this);
-    line->setObjectName(QStringLiteral("Line1"));
+    line->setObjectName(controlName(Control::Line1));
     line->setFrameStyle(QFrame::HLine | QFrame::Plain);
-    binding_->bind(line->objectName(), [this, line](const ControlView& view) {
+    binding_->bind(Control::Line1, [this, line](const ControlView& view) {
         QRect place = pixelRect(view, zoom_.factor());
         place.setHeight(qRound(zoom_.factor()));
         line->setGeometry(place);
@@ -103,8 +103,8 @@ void InfoDialogWindow::addLine() {
 
 void InfoDialogWindow::addPageNumber() {
     auto* number = new LabelControl({}, DialogFontPoints, this);
-    number->setObjectName(QStringLiteral("Lblno"));
-    binding_->bind(number->objectName(),
+    number->setObjectName(controlName(Control::Lblno));
+    binding_->bind(Control::Lblno,
                    [this, number](const ControlView& view) { number->apply(view, zoom_.factor()); });
 }
 

@@ -21,7 +21,7 @@ namespace zenvara {
 
 namespace {
 
-const QString Dialog = QStringLiteral("FrmMsgbox");
+constexpr Control Dialog = Control::FrmMsgbox;
 
 constexpr double DialogFontPoints = 8.25;
 
@@ -33,7 +33,7 @@ MessageDialogWindow::MessageDialogWindow(const BoardModel& model, Game& game, co
     : QWidget(&board, Qt::Dialog), game_(game), state_(state), board_(board), backdrop_(backdrop),
       model_(model), zoom_(zoom), binding_(new ModelBinding(model, this)),
       background_(new PictureControl(pictures, this)) {
-    setObjectName(Dialog);
+    setObjectName(controlName(Dialog));
     setWindowFrame(*this, WindowFrame::TitleBar);
     setLayoutDirection(Qt::RightToLeft);
     setWindowModality(Qt::ApplicationModal);
@@ -41,20 +41,20 @@ MessageDialogWindow::MessageDialogWindow(const BoardModel& model, Game& game, co
     background_->setGeometry(rect());
 
     auto* icon = new PictureControl(pictures, this);
-    icon->setObjectName(QStringLiteral("Imatype"));
-    binding_->bind(icon->objectName(),
+    icon->setObjectName(controlName(Control::Imatype));
+    binding_->bind(Control::Imatype,
                    [this, icon](const ControlView& view) { icon->apply(view, zoom_.factor()); });
 
     auto* text =
         new LabelControl({.wordWrap = true, .alignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop},
                          DialogFontPoints, this);
-    text->setObjectName(QStringLiteral("Lblmsg"));
-    binding_->bind(text->objectName(),
+    text->setObjectName(controlName(Control::Lblmsg));
+    binding_->bind(Control::Lblmsg,
                    [this, text](const ControlView& view) { text->apply(view, zoom_.factor()); });
 
-    QPushButton* yes = addButton(QStringLiteral("CmdYes"));
-    QPushButton* no = addButton(QStringLiteral("CmdNo"));
-    QPushButton* ok = addButton(QStringLiteral("CmdOK"));
+    QPushButton* yes = addButton(Control::CmdYes);
+    QPushButton* no = addButton(Control::CmdNo);
+    QPushButton* ok = addButton(Control::CmdOK);
     setTabOrder(yes, no);
     setTabOrder(no, ok);
 
@@ -78,7 +78,7 @@ void MessageDialogWindow::applyZoom() {
         place();
 }
 
-QPushButton* MessageDialogWindow::addButton(const QString& name) {
+QPushButton* MessageDialogWindow::addButton(Control name) {
     return makeCommandButton(name, DialogFontPoints, *binding_, game_, zoom_, this);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Control.h"
+
 #include <QWidget>
 
 class QPushButton;
@@ -32,7 +34,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QPushButton* addButton(const QString& name);
+    QPushButton* addButton(Control name);
     void open();
     void place();
     void applyZoom();

@@ -25,13 +25,13 @@ inline void atQuestion(GameFixture& f, int level, const std::function<void()>& a
         if (!optionsChosen) {
             optionsChosen = true;
             if (!soundOn)
-                f.game->click(QStringLiteral("msoff"));
+                f.game->click(Control::msoff);
             return true;
         }
         if (intercept && intercept())
             return true;
         if (!acted && f.state.Level == level && f.state.QuestionActive == 1 && f.state.ChosenAnswer == 0 &&
-            f[QStringLiteral("LblQuestion")].visible) {
+            f[Control::LblQuestion].visible) {
             acted = true;
             act();
             return true;
@@ -43,9 +43,7 @@ inline void atQuestion(GameFixture& f, int level, const std::function<void()>& a
 
 // Which tune items are in use: "1 0" when only mtr1 is, and so on.
 inline QString tuneItems(const GameFixture& f) {
-    return QStringLiteral("%1 %2")
-        .arg(f[QStringLiteral("mtr1")].enabled)
-        .arg(f[QStringLiteral("mtr2")].enabled);
+    return QStringLiteral("%1 %2").arg(f[Control::mtr1].enabled).arg(f[Control::mtr2].enabled);
 }
 
 // The answers still offered, as the flags A to D.

@@ -98,23 +98,24 @@ void AudiencePollTest::chartShowsTheVotes() {
     atQuestion(
         f, 9,
         [&] {
-            f.game->click(QStringLiteral("Ima5050"));
-            f.game->click(QStringLiteral("Imaata"));
+            f.game->click(Control::Ima5050);
+            f.game->click(Control::Imaata);
             checked = true;
             const GameState& s = f.state;
-            const char* columns[] = {"Lblcola", "Lblcolb", "Lblcolc", "Lblcold"};
+            const Control columns[] = {Control::Lblcola, Control::Lblcolb, Control::Lblcolc,
+                                       Control::Lblcold};
             for (int answer = 1; answer <= 4; ++answer) {
-                const QString caption = BoardModel::indexed(QStringLiteral("Lblg"), answer - 1);
+                const Control caption = percentLabel(answer - 1);
                 QVERIFY(f[caption].visible);
                 QCOMPARE(f[caption].text, QString::number(s.PollVotes[answer]) + u'%');
-                QCOMPARE(f[QString::fromLatin1(columns[answer - 1])].count, int(s.PollVotes[answer]));
+                QCOMPARE(f[columns[answer - 1]].count, int(s.PollVotes[answer]));
                 if (offeredAnswers(s)[answer - 1] == 0) {
                     QCOMPARE(f[caption].text, QStringLiteral("0%"));
-                    QCOMPARE(f[QString::fromLatin1(columns[answer - 1])].count, 0);
+                    QCOMPARE(f[columns[answer - 1]].count, 0);
                 }
             }
-            QVERIFY(f[QStringLiteral("Imagraph")].visible);
-            QCOMPARE(f[QStringLiteral("Imaata")].picture, QStringLiteral("Imaatas"));
+            QVERIFY(f[Control::Imagraph].visible);
+            QCOMPARE(f[Control::Imaata].picture, QStringLiteral("Imaatas"));
             QCOMPARE((QList<int>{s.PollUsed, s.PollThisQuestion, s.InputOn}), (QList<int>{1, 1, 1}));
         },
         false);
@@ -146,18 +147,19 @@ void AudiencePollTest::timing() {
             f.platform.sounds.clear();
             const qint64 start = f.platform.now();
             f.platform.setAfterEvent([&] {
-                bool empty = f[QStringLiteral("Imagraph")].visible && f.state.InputOn == 0 &&
+                bool empty = f[Control::Imagraph].visible && f.state.InputOn == 0 &&
                              tuneItems(f) == QLatin1String("0 0");
-                for (const char* column : {"Lblcola", "Lblcolb", "Lblcolc", "Lblcold"})
-                    empty &= f[QString::fromLatin1(column)].count == 0;
+                for (const Control column :
+                     {Control::Lblcola, Control::Lblcolb, Control::Lblcolc, Control::Lblcold})
+                    empty &= f[column].count == 0;
                 for (int i = 0; i < 4; ++i)
-                    empty &= !f[BoardModel::indexed(QStringLiteral("Lblg"), i)].visible;
+                    empty &= !f[percentLabel(i)].visible;
                 onlyTheEmptyChart &= empty;
             });
-            f.game->click(QStringLiteral("Imaata"));
+            f.game->click(Control::Imaata);
             f.platform.setAfterEvent({});
             took = f.platform.now() - start;
-            QVERIFY(f[QStringLiteral("Lblg(0)")].visible);
+            QVERIFY(f[Control::Lblg0].visible);
             for (const auto& sound : f.platform.sounds)
                 sounds.append({int(sound.at - start), sound.number});
             itemsAfter = tuneItems(f);

@@ -25,7 +25,7 @@ void FiftyFiftyTest::takesTwoWrongAnswerTextsOff() {
         f, 4,
         [&] {
             f.platform.sounds.clear();
-            f.game->click(QStringLiteral("Ima5050"));
+            f.game->click(Control::Ima5050);
             checked = true;
             const GameState& s = f.state;
             const int correct = s.CorrectAnswer.toInt();
@@ -34,20 +34,20 @@ void FiftyFiftyTest::takesTwoWrongAnswerTextsOff() {
                 const QString letter = QChar(u'a' + answer - 1);
                 const bool offered = offeredAnswers(s)[answer - 1] == 1;
                 removed += offered ? 0 : 1;
-                QCOMPARE(f[QStringLiteral("Lbl") + letter].visible, offered);
+                QCOMPARE(f[answerLabel(answer)].visible, offered);
                 // The panels stay, at rest.
-                QVERIFY(f[QStringLiteral("Imaans") + letter].visible);
-                QCOMPARE(f[QStringLiteral("Imaans") + letter].picture, QStringLiteral("Imaans") + letter);
+                QVERIFY(f[answerPanel(answer)].visible);
+                QCOMPARE(f[answerPanel(answer)].picture, QStringLiteral("Imaans") + letter);
             }
             QCOMPARE(removed, 2);
             QCOMPARE(offeredAnswers(s)[correct - 1], 1);
-            QCOMPARE(f[QStringLiteral("Ima5050")].picture, QStringLiteral("Ima5050s"));
+            QCOMPARE(f[Control::Ima5050].picture, QStringLiteral("Ima5050s"));
             QCOMPARE((QList<int>{s.FiftyUsed, s.FiftyThisQuestion, s.InputOn}), (QList<int>{1, 1, 1}));
             QVERIFY(f.platform.sounds.isEmpty()); // sound is off: no request of its own
 
             // A removed answer takes no click.
             const int gone = offeredAnswers(s).indexOf(0) + 1;
-            f.game->click(QStringLiteral("Imaans") + QChar(u'a' + gone - 1));
+            f.game->click(answerPanel(gone));
             QCOMPARE(s.ChosenAnswer, qint16(0));
         },
         false);
@@ -119,7 +119,7 @@ void FiftyFiftyTest::timing() {
             const qint64 start = f.platform.now();
             f.platform.setAfterEvent(
                 [&] { inputOffItemsAlone &= f.state.InputOn == 0 && tuneItems(f) == tuneItemsBefore; });
-            f.game->click(QStringLiteral("Ima5050"));
+            f.game->click(Control::Ima5050);
             f.platform.setAfterEvent({});
             took = f.platform.now() - start;
             QCOMPARE(f.state.InputOn, qint16(1));

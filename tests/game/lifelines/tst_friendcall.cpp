@@ -235,20 +235,20 @@ void FriendCallTest::panelShowsTheFriendAndHisWords() {
         [&] {
             f.platform.sounds.clear();
             const qint64 start = f.platform.now();
-            f.game->click(QStringLiteral("Imapaf"));
+            f.game->click(Control::Imapaf);
             checked = true;
             const GameState& s = f.state;
             QCOMPARE(f.platform.now(), start); // sound off: no wait
             QVERIFY(f.platform.sounds.isEmpty());
             const QStringList photos{"Imajohn", "Imamartin", "Imajulie", "Imamary"};
-            QVERIFY(photos.contains(f[QStringLiteral("Imapafper")].picture));
-            for (const char* control : {"Imapafper", "Lblpafout", "Lblpafin"})
-                QVERIFY(f[QString::fromLatin1(control)].visible);
+            QVERIFY(photos.contains(f[Control::Imapafper].picture));
+            for (const Control control : {Control::Imapafper, Control::Lblpafout, Control::Lblpafin})
+                QVERIFY(f[control].visible);
             // At level 2 every friend knows, and says so.
-            QCOMPARE(f[QStringLiteral("Lblpafin")].text,
-                     QStringLiteral("السؤال سهل جدا") + CR + QStringLiteral(":الإجابة بالتأكيد هي  ") + LF +
-                         LF + s.FriendAnswerLines[s.CorrectAnswer.toInt()]);
-            QCOMPARE(f[QStringLiteral("Imapaf")].picture, QStringLiteral("Imapafs"));
+            QCOMPARE(f[Control::Lblpafin].text, QStringLiteral("السؤال سهل جدا") + CR +
+                                                    QStringLiteral(":الإجابة بالتأكيد هي  ") + LF + LF +
+                                                    s.FriendAnswerLines[s.CorrectAnswer.toInt()]);
+            QCOMPARE(f[Control::Imapaf].picture, QStringLiteral("Imapafs"));
             QCOMPARE((QList<int>{s.FriendUsed, s.FriendThisQuestion, s.InputOn}), (QList<int>{1, 1, 1}));
         },
         false);
@@ -278,12 +278,12 @@ void FriendCallTest::timing() {
             const qint64 start = f.platform.now();
             f.platform.setAfterEvent([&] {
                 stillDuringCall &= f.state.InputOn == 0 && tuneItems(f) == QLatin1String("0 0") &&
-                                   !f[QStringLiteral("Lblpafin")].visible;
+                                   !f[Control::Lblpafin].visible;
             });
-            f.game->click(QStringLiteral("Imapaf"));
+            f.game->click(Control::Imapaf);
             f.platform.setAfterEvent({});
             panelAfter = f.platform.now() - start;
-            QVERIFY(f[QStringLiteral("Lblpafin")].visible);
+            QVERIFY(f[Control::Lblpafin].visible);
             for (const auto& sound : f.platform.sounds)
                 sounds.append({sound.at - start, sound.number});
             itemsAfter = tuneItems(f);
@@ -310,7 +310,7 @@ void FriendCallTest::ringingWaitSpansItsRange() {
         f.platform.seed = seconds * 997;
         atQuestion(f, 1, [&] {
             const qint64 start = f.platform.now();
-            f.game->click(QStringLiteral("Imapaf"));
+            f.game->click(Control::Imapaf);
             waits.append(f.platform.now() - start);
         });
     }

@@ -2,6 +2,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <array>
 
 using namespace zenvara;
 using namespace zenvara::test;
@@ -34,8 +35,7 @@ QList<int> lifelineState(const GameState& s) {
 }
 
 QString iconPictures(const GameFixture& f) {
-    return QStringList{f[QStringLiteral("Ima5050")].picture, f[QStringLiteral("Imapaf")].picture,
-                       f[QStringLiteral("Imaata")].picture}
+    return QStringList{f[Control::Ima5050].picture, f[Control::Imapaf].picture, f[Control::Imaata].picture}
         .join(u' ');
 }
 
@@ -50,23 +50,24 @@ struct ChartAndPanel {
 ChartAndPanel chartAndPanel(const GameFixture& f) {
     ChartAndPanel c;
     bool allShown = true, allHidden = true;
-    const auto look = [&](const char* control) {
-        const bool visible = f[QString::fromLatin1(control)].visible;
+    const auto look = [&](Control control) {
+        const bool visible = f[control].visible;
         allShown &= visible;
         allHidden &= !visible;
     };
-    for (const char* column : {"Lblcola", "Lblcolb", "Lblcolc", "Lblcold"}) {
-        c.counts.append(f[QString::fromLatin1(column)].count);
+    for (const Control column : {Control::Lblcola, Control::Lblcolb, Control::Lblcolc, Control::Lblcold}) {
+        c.counts.append(f[column].count);
         allHidden &= c.counts.last() == 0;
     }
-    for (const char* caption : {"Lblg(0)", "Lblg(1)", "Lblg(2)", "Lblg(3)"}) {
-        c.captions.append(f[QString::fromLatin1(caption)].text);
+    for (const Control caption : {Control::Lblg0, Control::Lblg1, Control::Lblg2, Control::Lblg3}) {
+        c.captions.append(f[caption].text);
         look(caption);
     }
-    for (const char* control : {"Imagraph", "Imapafper", "Lblpafout", "Lblpafin"})
+    for (const Control control :
+         {Control::Imagraph, Control::Imapafper, Control::Lblpafout, Control::Lblpafin})
         look(control);
-    c.photo = f[QStringLiteral("Imapafper")].picture;
-    c.words = f[QStringLiteral("Lblpafin")].text;
+    c.photo = f[Control::Imapafper].picture;
+    c.words = f[Control::Lblpafin].text;
     c.shown = allShown;
     c.hidden = allHidden;
     return c;
@@ -75,20 +76,21 @@ ChartAndPanel chartAndPanel(const GameFixture& f) {
 } // namespace
 
 void LifelineRulesTest::refusedClickChangesNothing_data() {
-    QTest::addColumn<QString>("icon");
+    QTest::addColumn<Control>("icon");
     QTest::addColumn<QString>("refusal");
     QTest::addColumn<bool>("soundOn");
-    for (const char* icon : {"Ima5050", "Imapaf", "Imaata"})
+    for (const Control icon : {Control::Ima5050, Control::Imapaf, Control::Imaata})
         for (const char* refusal : {"another lifeline runs", "no question open", "prompt up", "spent"})
             for (const bool soundOn : {true, false})
-                QTest::addRow("%s, %s, sound %s", icon, refusal, soundOn ? "on" : "off")
-                    << QString::fromLatin1(icon) << QString::fromLatin1(refusal) << soundOn;
+                QTest::addRow("%s, %s, sound %s", qPrintable(controlName(icon)), refusal,
+                              soundOn ? "on" : "off")
+                    << icon << QString::fromLatin1(refusal) << soundOn;
 }
 
 // Each refusal is the one condition that fails on an open question where the
 // lifeline would otherwise run.
 void LifelineRulesTest::refusedClickChangesNothing() {
-    QFETCH(QString, icon);
+    QFETCH(Control, icon);
     QFETCH(QString, refusal);
     QFETCH(bool, soundOn);
     GameFixture f;
@@ -116,9 +118,9 @@ void LifelineRulesTest::refusedClickChangesNothing() {
             QCOMPARE(boardChanges.count(), 0);
             QCOMPARE(lifelineState(s), before);
             QCOMPARE(f.platform.now(), clock);
-            QVERIFY(!f.platform.timerRunning(QStringLiteral("Timer1")));
+            QVERIFY(!f.platform.timerRunning(Timer::Timer1));
             // Only the poll asks for silence, whatever follows, when sound is off.
-            const bool silenceRequested = icon == QLatin1String("Imaata") && !soundOn;
+            const bool silenceRequested = icon == Control::Imaata && !soundOn;
             QCOMPARE(f.platform.sounds.size(), silenceRequested ? 1 : 0);
             if (silenceRequested)
                 QCOMPARE(f.platform.sounds.first().number, 112);
@@ -130,7 +132,7 @@ void LifelineRulesTest::refusedClickChangesNothing() {
 }
 
 void LifelineRulesTest::hover_data() {
-    QTest::addColumn<QString>("icon");
+    QTest::addColumn<Control>("icon");
     QTest::addColumn<QString>("used");     // FiftyUsed, FriendUsed, PollUsed
     QTest::addColumn<QString>("before");   // the icons' pictures
     QTest::addColumn<QString>("blocking"); // a gate that is closed, or empty
@@ -138,26 +140,26 @@ void LifelineRulesTest::hover_data() {
 
     const QString rest = QStringLiteral("Ima5050 Imapaf Imaata");
     // clang-format off
-    QTest::newRow("fifty-fifty lights")          << "Ima5050" << "000" << rest << "" << "Ima5050h Imapaf Imaata";
-    QTest::newRow("friend lights")               << "Imapaf"  << "000" << rest << "" << "Ima5050 Imapafh Imaata";
-    QTest::newRow("poll lights")                 << "Imaata"  << "000" << rest << "" << "Ima5050 Imapaf Imaatah";
-    QTest::newRow("the light moves on")          << "Imaata"  << "000" << "Ima5050h Imapaf Imaata" << ""
+    QTest::newRow("fifty-fifty lights")          << Control::Ima5050 << "000" << rest << "" << "Ima5050h Imapaf Imaata";
+    QTest::newRow("friend lights")               << Control::Imapaf  << "000" << rest << "" << "Ima5050 Imapafh Imaata";
+    QTest::newRow("poll lights")                 << Control::Imaata  << "000" << rest << "" << "Ima5050 Imapaf Imaatah";
+    QTest::newRow("the light moves on")          << Control::Imaata  << "000" << "Ima5050h Imapaf Imaata" << ""
                                                  << "Ima5050 Imapaf Imaatah";
-    QTest::newRow("others rest spent")           << "Imapaf"  << "101" << "Ima5050h Imapaf Imaatah" << ""
+    QTest::newRow("others rest spent")           << Control::Imapaf  << "101" << "Ima5050h Imapaf Imaatah" << ""
                                                  << "Ima5050s Imapafh Imaatas";
-    QTest::newRow("a spent icon stays spent")    << "Ima5050" << "110" << "Ima5050s Imapafh Imaata" << ""
+    QTest::newRow("a spent icon stays spent")    << Control::Ima5050 << "110" << "Ima5050s Imapafh Imaata" << ""
                                                  << "Ima5050s Imapafs Imaata";
-    QTest::newRow("another lifeline runs")       << "Imaata"  << "000" << "Ima5050h Imapaf Imaata" << "InputOn"
+    QTest::newRow("another lifeline runs")       << Control::Imaata  << "000" << "Ima5050h Imapaf Imaata" << "InputOn"
                                                  << "Ima5050h Imapaf Imaata";
-    QTest::newRow("no question open")            << "Imaata"  << "000" << "Ima5050h Imapaf Imaata"
+    QTest::newRow("no question open")            << Control::Imaata  << "000" << "Ima5050h Imapaf Imaata"
                                                  << "QuestionActive" << "Ima5050h Imapaf Imaata";
-    QTest::newRow("prompt up")                   << "Imaata"  << "000" << "Ima5050h Imapaf Imaata"
+    QTest::newRow("prompt up")                   << Control::Imaata  << "000" << "Ima5050h Imapaf Imaata"
                                                  << "AnswerLocked" << "Ima5050h Imapaf Imaata";
     // clang-format on
 }
 
 void LifelineRulesTest::hover() {
-    QFETCH(QString, icon);
+    QFETCH(Control, icon);
     QFETCH(QString, used);
     QFETCH(QString, before);
     QFETCH(QString, blocking);
@@ -171,7 +173,7 @@ void LifelineRulesTest::hover() {
     s.PollUsed = qint16(used[2].digitValue());
     const QStringList pictures = before.split(u' ');
     for (int i = 0; i < 3; ++i)
-        f.board.setPicture(QStringList{"Ima5050", "Imapaf", "Imaata"}[i], pictures[i]);
+        f.board.setPicture(std::array{Control::Ima5050, Control::Imapaf, Control::Imaata}[i], pictures[i]);
 
     f.game->mouseMove(icon);
 
@@ -195,8 +197,8 @@ void LifelineRulesTest::nextQuestionTakesTheResultsDown() {
                 QCOMPARE(f.state.PollThisQuestion, qint16(0));
                 QCOMPARE(f.state.FiftyThisQuestion, qint16(0));
                 QCOMPARE(offeredAnswers(f.state), (QList<int>{1, 1, 1, 1}));
-                for (const char* label : {"Lbla", "Lblb", "Lblc", "Lbld"})
-                    QVERIFY(f[QString::fromLatin1(label)].visible);
+                for (const Control label : {Control::Lbla, Control::Lblb, Control::Lblc, Control::Lbld})
+                    QVERIFY(f[label].visible);
                 // Spent for the rest of the game.
                 QCOMPARE(iconPictures(f), QStringLiteral("Ima5050s Imapafs Imaatas"));
             }();
@@ -250,21 +252,21 @@ void LifelineRulesTest::finalAnswerPromptHidesAndRestoresTheResults() {
     ChartAndPanel before, during, after;
     bool promptComing = false;
     const auto sayNo = [&] {
-        if (!promptComing || !f[QStringLiteral("Imayes")].visible)
+        if (!promptComing || !f[Control::Imayes].visible)
             return false;
         promptComing = false;
         during = chartAndPanel(f);
-        f.game->click(QStringLiteral("Imano"));
+        f.game->click(Control::Imano);
         return true;
     };
     atQuestion(
         f, 7,
         [&] {
-            for (const char* icon : {"Ima5050", "Imaata", "Imapaf"})
-                f.game->click(QString::fromLatin1(icon));
+            for (const Control icon : {Control::Ima5050, Control::Imaata, Control::Imapaf})
+                f.game->click(icon);
             before = chartAndPanel(f);
             promptComing = true;
-            f.game->click(QStringLiteral("Imaans") + QChar(u'a' + f.state.CorrectAnswer.toInt() - 1));
+            f.game->click(answerPanel(f.state.CorrectAnswer.toInt()));
             after = chartAndPanel(f);
             QCOMPARE(f.state.ChosenAnswer, qint16(0));
         },
@@ -289,14 +291,14 @@ QStringList drawsOfAGame(int seconds) {
     f.platform.seed = seconds;
     QStringList draws;
     atQuestion(f, 12, [&] {
-        for (const char* icon : {"Ima5050", "Imaata", "Imapaf"})
-            f.game->click(QString::fromLatin1(icon));
+        for (const Control icon : {Control::Ima5050, Control::Imaata, Control::Imapaf})
+            f.game->click(icon);
         for (const int on : offeredAnswers(f.state))
             draws.append(QString::number(on));
         for (int answer = 1; answer <= 4; ++answer)
             draws.append(QString::number(f.state.PollVotes[answer]));
-        draws.append(f[QStringLiteral("Imapafper")].picture);
-        draws.append(f[QStringLiteral("Lblpafin")].text);
+        draws.append(f[Control::Imapafper].picture);
+        draws.append(f[Control::Lblpafin].text);
         draws.append(QString::number(f.platform.now()));
     });
     return draws;
