@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Painting each picture of the store from nothing, at device pixel ratios 1
 // and 2, in the store's order (the board background first), so that a slow
 // piece of artwork shows by name.

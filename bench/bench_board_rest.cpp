@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the board costs at rest: the credit labels change colour about twice
 // a second for the whole run. One round changes one credit label's colour in
 // the model and has the board repaint what that dirtied, as the window

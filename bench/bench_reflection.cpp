@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reflection's pixel work for the board's 659 x 128 reflection: one frame
 // rendered from a capture of the board, against a plain copy of as many bytes
 // (the memory-bandwidth floor).

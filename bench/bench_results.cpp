@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The teacher's results: the report over a class of 30 pupils with 50 games
 // each (reading every file, working out the figures, writing the CSV and the
 // HTML), and what recording adds to a question of a game on the virtual

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole games on the virtual clock: how long 5,000 games of a random player (who
 // also uses the lifelines) take, and the peak memory of the process, which stays
 // flat from one run of 5,000 to the next.

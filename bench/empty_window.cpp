@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floors for start-up: an empty Qt Widgets window of the board's size and
 // nothing else, traced like the game (see ui/StartupTrace.h). With --text the
 // window shows one line of Arabic text in the system's font instead: the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Zenvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the real program on the real clock and prints the figures:
 #   - how late the game's pauses end (Tmr001 and Tmr002, every pause length the game uses);
 #   - the CPU the program uses while a question waits 10 s for its answer, sound on and sound off,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The CPU the real program uses while a question waits for its answer: the
 // game is started, sound is left on or switched off from the menu, and from
 // START seconds on (the first question is up at about 7 s, and its 13.85 s

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How late the game's pauses end on the real clock: each pause length the
 // game uses is waited for on the Qt platform's precise timers, several times,
 // and the lateness against the requested time is printed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reflection on the real window: the board is shown, the reflection is
 // started, and two figures are printed: the time of a whole frame (capture,
 // render and the popup's repaint), as the median and the 90th percentile over

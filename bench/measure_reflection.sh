@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Zenvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the reflection below the board: the pixel work against a plain copy
 # (Google Benchmark), then on the real window under Xvfb with a compositing
 # manager (xcompmgr) the whole frame and the CPU over 10 s while it runs.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The peak memory of the real program through one whole game: the windows
 // are shown on the X server, every question is answered right (with the
 // final-answer prompt and the backdrop of the won game), the offer of a new

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures, at a PulseAudio null sink, the time from a play request to the
 // first sound and from a stop request to the last sound: plays clip 105
 // repeatedly through the game's audio output while recording the sink's

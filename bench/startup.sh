@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Zenvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the figures of start-up and of rest for the real program:
 #   - exec to the first window exposed (mapped) and to its first painted frame,
 #     for the game and for an empty 619 x 499 Qt window (the floor), taken in

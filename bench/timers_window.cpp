@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floors for the rest: the credit labels' three colour timers (1000, 1250
 // and 1500 ms) running in an empty Qt Widgets window of the board's size,
 // doing nothing when they fire: the cost of waking up for them alone, which

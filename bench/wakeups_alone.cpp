@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The machine's own floor for the rest: a process without Qt that sleeps in
 // poll() until each instant at which one of the credit labels' three timers
 // (1000, 1250 and 1500 ms) fires, and does nothing else. What it uses is the

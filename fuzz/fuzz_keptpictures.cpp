@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The kept pictures' reader, for a file of one picture and for one of two.
 // Whatever the bytes: no picture is asked for beyond the largest side or
 // with more pixels than the file holds; an accepted file gives exactly the

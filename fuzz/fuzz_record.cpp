@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Question records: any text goes through the start-up check; a record that
 // passes must decode to one of the four answers and name its level by its
 // first two digits.

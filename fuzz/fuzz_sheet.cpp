@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Spreadsheet banks: the first input byte chooses what the rest is. 0: a
 // whole file (the zip container and all it holds); 1, 2, 3: the XML of an
 // .xlsx sheet, of its shared strings, or of an .ods content, packed into an

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shuffle state file's reader, for the built-in bank and for a full bank
 // of 109 records with several per level. Whatever the text: a rejected file
 // leaves the state untouched; an accepted state fits the bank (ShuffleOrder a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The WAV reader: any bytes are walked as RIFF chunks. Every chunk it reports
 // lies inside the file, in file order and without overlap; a clip it accepts
 // is PCM it can play, made of whole frames taken from the file.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Zenvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer harnesses with clang (installing clang and its fuzzer
 # runtime when missing) and runs each one from its seed corpus for the given
 # number of seconds (default 60). Exits non-zero on the first finding.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Zenvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Debian's hardening flags, as dpkg-buildflags gives them with every
 # hardening feature on: fortified library calls, stack protector, format
 # checks, relocations made read-only and bound at start. They apply to every

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Zenvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a built tree, unpacks it into a scratch root
 # and checks it as a user's machine would see it: the files and their places,
 # the dependencies, lintian, the desktop entry and the metainfo through their

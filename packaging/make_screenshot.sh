@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Zenvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the metainfo's screenshot, packaging/screenshots/board.png: the
 # screenshot tool plays a game on a private X server under openbox, and its
 # shot of the audience poll is cut down to the board's window.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Zenvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds Zenvara into build/ (or $ZENVARA_BUILD_DIR).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Zenvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, running and testing Zenvara needs on Debian 12.
 set -euo pipefail
 packages=(

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Zenvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts openbox on $DISPLAY, prints its process id and returns once it owns
 # the screen: a window mapped while it is still taking over can stay unmapped.
 set -euo pipefail

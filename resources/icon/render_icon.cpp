@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the program's SVG icon to square PNG files, one per size, so every
 // installed size is drawn from the same artwork:
 //   render_icon ICON.svg OUTPUT_FOLDER SIZE...  writes OUTPUT_FOLDER/SIZE.png

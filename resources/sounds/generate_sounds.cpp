@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the game's twelve sound entries into the folder given as its argument:
 // 101.wav to 111.wav, synthesised, and 112.txt, a short text that is no audio
 // at all (requesting it is how the game silences the board).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Zenvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The bank check reaches a file whose name is not UTF-8 (a Latin-1 "café")
 # by the bytes it was given, and names it in its report.
 # Usage: check_bank_byte_name.sh ZENVARA BANK.csv

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Zenvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The bank check on a broken bank: it exits 1, says so on its first line, and
 # names every problem with its line and column, in English and in Arabic,
 # under the heading of its kind.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Zenvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # --help and --version print and end with status 0 on a machine without a
 # display: no X server, no Wayland, no platform chosen by the environment.
 # Usage: check_help_version.sh ZENVARA

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Zenvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The report is written as a new file in place of a link planted at its name:
 # the link's target stays as it was.
 # Usage: check_report_link.sh ZENVARA

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A bank named on the command line is reached by the bytes of its name, also
 // when they are not UTF-8: decoded and encoded again they would name no file.
 

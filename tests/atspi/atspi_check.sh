@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Zenvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the game on a private X server and session bus with the
 # accessibility bus running, waits for the first question and prints the
 # tree a screen reader reads over AT-SPI (showing controls only); then takes

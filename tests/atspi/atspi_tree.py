@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 the Zenvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the accessibility tree of the running game as a screen reader sees
 it over AT-SPI (with --showing, only what is on screen), once it holds what
 is expected: the board's question, answers, ladder and helps, or with

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Zenvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A game played by keys with the Orca screen reader listening, on a private X
 # server, session bus and accessibility bus; Orca's debug log records every
 # sentence it speaks, and the test looks there for the question, the poll's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The information dialog's game side: it opens from the help menu on page 1,
 // pages with its buttons, requests silence on "next" with sound off, is
 // modal, and the board's timers and the game's waits go on while it is up.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hidden spot on the board that starts the reflection: it shows as a
 // small box, is disabled once the reflection runs, and reports why it cannot
 // run in the standard message box, staying ready for another try.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays through the game's real audio output into a PulseAudio null sink and
 // records the sink's monitor. Run through with_null_sink.sh, which provides
 // the private server.

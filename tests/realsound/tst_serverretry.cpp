@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The audio output when the sound server is missing or failing at start: it
 // tries again on later requests, leaving a growing pause between tries, says
 // so once, and finds a server that starts late.

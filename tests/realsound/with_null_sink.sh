@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Zenvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command against a private PulseAudio server whose one device is a null
 # sink, then stops that server by its PID. The command finds the server through
 # the usual PULSE_* variables and the sink's monitor, which records whatever is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A class's results for the report's benchmark and the browser check:
 // PUPILS results files in a folder, each with GAMES games of the built-in
 // bank's questions, played over several weeks by pupils who get better.

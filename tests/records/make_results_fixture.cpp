@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes a class's results: make_results_fixture FOLDER PUPILS GAMES.
 #include "ResultsFixture.h"
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Zenvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The teacher's report in a real browser: a generated class with a damaged
 # file among its results, the report written by the program and shown by
 # headless Chromium. Fails when the damaged file is not named, the page is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays games on the virtual platform and records them into a results file,
 // for the tests that watch a game from outside its process: killed at any
 // moment, or run against a file that cannot be written. It prints

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader learns of the game through Qt's accessibility
 // interfaces: the role, name, description and state of every control
 // a pupil reads or uses, following what the board shows; and a press by the

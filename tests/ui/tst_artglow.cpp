@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A soft glow is the shape blurred by three box passes along the rows and
 // three down the columns, pixels beyond the edge counting as transparent:
 // the glow must give exactly what a plain, slow box blur gives, whatever the

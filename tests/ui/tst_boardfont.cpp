@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Arabic fonts the program carries: registered from inside the program,
 // the board's in both weights, with the letters of the board's texts.
 #include "ui/Fonts.h"

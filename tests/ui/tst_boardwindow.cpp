@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board window and the backdrop: what they show follows the model, the
 // controls stand at their designed places, and the player's clicks, pointer
 // moves, menu commands and close requests reach the game.

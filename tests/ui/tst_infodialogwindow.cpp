@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The information dialog's window: it opens modal from the help menu,
 // centred on the screen, with its controls at their designed places; the
 // player pages with the buttons (or their access keys) and closes it with the

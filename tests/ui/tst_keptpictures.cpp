@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures kept between runs: what one run keeps the next one reads instead
 // of painting; a kept file that is damaged, cut short, or written for other
 // pictures is never shown but painted over; a folder that cannot be written

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard: the board's keys act as clicks on their controls and only
 // where a click could act; every dialog opens with its first shown button
 // focused, Enter or Space press the focused button and Escape means No

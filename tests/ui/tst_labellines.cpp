@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How a label breaks its text into lines, and the friend's words on the
 // board: every wording with the longest answer of the bank stays inside its
 // panel.

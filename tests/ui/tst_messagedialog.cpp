@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The message dialog: it opens modal over the board when the model shows it,
 // shows the buttons of its kind in their colours, hands button clicks and
 // the window system's close to the game, and stands centred on the board

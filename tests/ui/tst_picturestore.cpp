@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture store: every picture the board, the dialogs and the backdrop
 // ask for exists at its control's size, is painted at the screen's pixel
 // ratio, shows something, and differs from its sibling variants.

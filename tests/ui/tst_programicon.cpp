@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's window icon: the artwork rendered at build time, one file
 // per size, at every size a desktop asks for.
 

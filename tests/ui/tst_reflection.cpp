@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reflection below the board, under the offscreen platform: the popup's
 // kind, its place below the board as the board moves, the rendered frame,
 // the buffer kept while the size stays, the errors of Attach, the trace

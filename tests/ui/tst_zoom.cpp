@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The zoom: its steps and limits, the command line that sets it, and the
 // windows drawn at a factor: every control at its place times the factor,
 // the pictures painted for the new size (not a stretched copy of the small

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard on a real X server managed by openbox (run through
 // with_openbox.sh), keys sent as a player's through XTEST: after any use of
 // the menus the board's keys reach the board again; a declined answer loses

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's windows on a real X server managed by openbox (run through
 // with_openbox.sh): what the window manager is told of each window's frame
 // and what it draws, the reflection letting clicks fall through to the

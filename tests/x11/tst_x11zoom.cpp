@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The zoom on a real X server managed by openbox with a projector's screen
 // of 1024 x 768 (run through with_openbox.sh): a factor larger than the
 // screen has room for stops at the room, the player is told so once, and the

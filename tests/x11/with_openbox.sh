@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Zenvara developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program on a private X server (Xvfb) managed by openbox, on the
 # xcb platform, so that it sees what the X server and the window manager make
 # of the game's windows. Fails when Xvfb or openbox is missing.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the built-in question bank as a bank file (CSV, UTF-8, English
 // headers) to standard output, so that the example in examples/ is the
 // built-in bank itself: zenvara_bank_csv > examples/bank-builtin.csv

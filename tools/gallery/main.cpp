@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes every picture of the store at scale 1 and 2, and the gallery's
 // scenes composed from them, as PNG files into the folder given.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Screenshots of the information dialog and the reflection on the real
 // windows: once the first question is up, the three pages of the dialog
 // opened from the help menu, then the hidden spot is clicked and the screen

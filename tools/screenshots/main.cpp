@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays one winning game on the real windows on a fast clock and saves a
 // screenshot of the whole screen at each moment worth looking at: the first
 // question, the final-answer prompt, the correct answer, a prize announcement,

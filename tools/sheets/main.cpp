@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the bank templates of examples/ (bank-template.xlsx and
 // bank-template.ods): the header row in Arabic and English, the built-in
 // question of each level as the example row, and a second sheet with a note

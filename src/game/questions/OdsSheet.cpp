@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The first table of an OpenDocument spreadsheet's content. Rows and cells
 // may stand for many ("number-rows-repeated", "number-columns-repeated"):
 // empty repeats only move the place on, so a sheet that declares a million

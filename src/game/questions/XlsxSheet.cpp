@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The first sheet of an Office Open XML workbook: the workbook names its
 // sheets in order, its relationships give each sheet's part, and cells hold
 // numbers, inline strings, or indexes into the shared strings.

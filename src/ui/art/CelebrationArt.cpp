@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The backdrop after a won game: a golden trophy in a burst of light over a
 // rain of confetti, with the top prize written beneath it. The middle below
 // the prize stays calm, for the message dialog that appears there.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The audience-poll chart's background: a dark glass panel with a grid, a
 // trough for each of the four columns the board builds on top of it, frames
 // for the percentages above them and the answer letters below.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The message dialog's background, a light card in a violet frame so that
 // the message reads in dark text, and its question and information icons.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The small decoration in the board's corner: a glowing atom, for the
 // science the questions are about.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The final-answer prompt: its banner (dim as loaded, lit while asking) and
 // the round Yes and No buttons (at rest and under the mouse).
 

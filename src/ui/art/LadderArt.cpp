@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fifteen steps of the prize ladder, at rest and reached. Each step is a
 // thin row: its number at the right, a small diamond, then the prize.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three lifeline badges: fifty-fifty, call a friend and the audience
 // poll, each at rest, lit under the mouse, and spent (dimmed and crossed out).
 

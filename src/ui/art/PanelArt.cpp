@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The question panel and the four answer panels with their variants: glass
 // hexagons on the stage's connector lines, the answer letter at the right end.
 

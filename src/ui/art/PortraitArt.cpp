@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four friends of the call: drawn head-and-shoulder portraits, two men
 // and two women, each with their own hair, clothes and backdrop.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board background: a deep blue and violet stage under spotlights, with
 // calm, framed places where the ladder, the lifelines and the panels sit.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two verdict banners: green for a right answer, red for a wrong one,
 // each with its mark in a round seal at the right and the word beside it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reflection's pixel work: the wave table, the ripple's phase, the
 // rendered buffer on small synthetic captures, and where the reflection of a
 // window stands.

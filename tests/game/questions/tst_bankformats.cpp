@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A bank as a teacher saves it from a spreadsheet: every encoding, separator
 // and line end of CSV, the correct answer in each of its notations, and the
 // .xlsx and .ods files themselves, all read into the same questions; and

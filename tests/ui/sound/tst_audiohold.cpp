@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Zenvara developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The audio output holds requests made before the board's first frame: it
 // does not even look for a device until the window has painted. On a machine
 // without any audio device, looking for one writes the "No sound" line, so
