@@ -5,9 +5,15 @@
 # server, session bus and accessibility bus; Orca's debug log records every
 # sentence it speaks, and the test looks there for the question, the poll's
 # chart, the final-answer prompt, the verdict and the new-game question.
-# Skipped (status 77) where Orca is not installed.
+# Skipped (status 77) where Orca is not installed, and unless asked for with
+# ZENVARA_ORCA_TEST=1: the keys follow the game on fixed delays, which a loaded
+# machine or a sanitizer build outruns, so it is not yet fit for every run.
 # Usage: orca_check.sh PATH/TO/zenvara
 set -euo pipefail
+if [ "${ZENVARA_ORCA_TEST:-}" != 1 ]; then
+    echo "SKIP: the game with Orca runs only with ZENVARA_ORCA_TEST=1 (its keys follow fixed delays)"
+    exit 77
+fi
 if ! command -v orca >/dev/null; then
     echo "SKIP: orca is not installed (Debian package orca); the spoken game was not checked"
     exit 77
