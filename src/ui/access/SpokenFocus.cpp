@@ -3,6 +3,7 @@
 
 #include "ui/access/SpokenFocus.h"
 
+#include "game/Control.h"
 #include "ui/controls/LabelControl.h"
 
 #include <QEvent>
@@ -31,8 +32,9 @@ void focusSoon(QWidget* shown) {
 } // namespace
 
 SpokenFocus::SpokenFocus(QWidget& board) : QObject(&board) {
-    for (const char* name : {"LblQuestion", "Imafa", "Imacorrect", "Imaincorrect", "Lblpafin", "Imagraph"}) {
-        QWidget* control = board.findChild<QWidget*>(QString::fromLatin1(name));
+    for (const Control news : {Control::LblQuestion, Control::Imafa, Control::Imacorrect,
+                               Control::Imaincorrect, Control::Lblpafin, Control::Imagraph}) {
+        QWidget* control = board.findChild<QWidget*>(controlName(news));
         if (!control)
             continue;
         control->installEventFilter(this);
