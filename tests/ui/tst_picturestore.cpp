@@ -286,7 +286,9 @@ void TestPictureStore::answerLetterClearsTheInnerLine() {
     PictureStore store;
     const QImage image = store.pixmap(name, 1).toImage().convertToFormat(QImage::Format_RGB32);
     const auto gold = [](QRgb c) { return qRed(c) > 120 && qGreen(c) > 80 && qBlue(c) < qRed(c) - 50; };
-    const auto line = [&](QRgb c) { return !gold(c) && qGray(c) > 100 && qBlue(c) >= qRed(c); };
+    // The line is a light steel blue; a letter's smoothed edge on the glass
+    // mixes gold and blue into a grey that is no line.
+    const auto line = [&](QRgb c) { return !gold(c) && qGray(c) > 90 && qBlue(c) >= qRed(c) + 30; };
     int rows = 0;
     for (int y = 0; y < image.height(); ++y) {
         int letterEnd = -1;

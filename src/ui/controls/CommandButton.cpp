@@ -32,7 +32,8 @@ void paintStageButton(QPainter& painter, const QStyleOption& option) {
         body = body.darker(112);
     else if (option.state & QStyle::State_MouseOver)
         body = body.lighter(108);
-    art::PanelLook look{body.lighter(118), body, body.darker(128), art::colour::gold, art::faded(body, 0.7)};
+    // A gentle gradient: the caption keeps the contrast it has on the plain colour.
+    art::PanelLook look{body.lighter(115), body, body.darker(115), art::colour::gold, art::faded(body, 0.7)};
     if (option.state & QStyle::State_Sunken)
         std::swap(look.top, look.bottom);
     painter.save();

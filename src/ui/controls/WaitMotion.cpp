@@ -158,7 +158,8 @@ void WaitMotion::follow() {
         frames_.start();
 }
 
-// Drawn in the design's pixels of the control it lies over, scaled by the zoom.
+// Drawn in the design's pixels of the control it lies over, scaled by the
+// zoom, within the shapes the artwork gives the panels and the badge.
 void WaitMotion::paintEvent(QPaintEvent*) {
     if (!over_)
         return;
@@ -173,13 +174,13 @@ void WaitMotion::paintEvent(QPaintEvent*) {
     case WaitScene::None:
         break;
     case WaitScene::QuestionToCome:
-        paintSweep(p, hexagonPath(QRectF(2, 3, size.width() - 4, size.height() - 6), 18), t, 2.4,
-                   QColor(255, 255, 255, 70));
+    case WaitScene::PrizeWon: {
+        // The question panel's glass: a slow white light before a question, a quicker gold one over the prize.
+        const bool prize = scene_ == WaitScene::PrizeWon;
+        paintSweep(p, hexagonPath(QRectF(2, 3, size.width() - 4, size.height() - 6), 18), t, prize ? 1.3 : 2.4,
+                   prize ? faded(colour::paleGold, 0.35) : QColor(255, 255, 255, 70));
         break;
-    case WaitScene::PrizeWon:
-        paintSweep(p, hexagonPath(QRectF(2, 3, size.width() - 4, size.height() - 6), 18), t, 1.3,
-                   faded(colour::paleGold, 0.35));
-        break;
+    }
     case WaitScene::RightAnswer:
         paintSweep(p, hexagonPath(QRectF(1.5, 3, size.width() - 3, size.height() - 6), 7), t, 1.1,
                    QColor(255, 255, 255, 90));
