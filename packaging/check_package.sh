@@ -30,7 +30,7 @@ deb="$scratch/out/zenvara_${version}_$(dpkg --print-architecture).deb"
 
 # Dependencies: Debian package names, found from the libraries the program
 # links (the Qt platform plugins ship in these packages),
-# and the Arabic-capable font for the menus.
+# and the Arabic-capable font for the window titles and the standard message boxes.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")

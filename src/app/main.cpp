@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
     // Registering the carried fonts reads the system's whole font
     // configuration first; that runs beside the windows' set-up.
     const auto fonts = std::async(std::launch::async, [] {
-        zenvara::boardFontFamily();
+        zenvara::boardFontFamilies();
         zenvara::compactFontFamily();
     });
 

@@ -22,27 +22,31 @@ QByteArray resourceBytes(const QString& path) {
     return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
 }
 
-// Registers each font file and returns the family name of the first.
-QString registerFonts(std::initializer_list<const char*> files) {
-    QString name;
+// Registers each font file and returns their family names, in order.
+QStringList registerFonts(std::initializer_list<const char*> files) {
+    QStringList names;
     for (const char* file : files) {
         const int id = QFontDatabase::addApplicationFontFromData(resourceBytes(QString::fromLatin1(file)));
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (name.isEmpty() && !families.isEmpty())
-            name = families.first();
+        names.append(QFontDatabase::applicationFontFamilies(id).value(0));
     }
-    return name;
+    return names;
 }
 
 } // namespace
 
-QString boardFontFamily() {
-    static const QString family = registerFonts({":/fonts/Amiri-Regular.ttf", ":/fonts/Amiri-Bold.ttf"});
+QStringList boardFontFamilies() {
+    static const QStringList families =
+        registerFonts({":/fonts/NotoSansArabicUI-Bold.ttf", ":/fonts/NotoSans-Bold.ttf"});
+    return families;
+}
+
+QString letteringFontFamily() {
+    static const QString family = registerFonts({":/fonts/Amiri-Bold.ttf"}).value(0);
     return family;
 }
 
 QString compactFontFamily() {
-    static const QString family = registerFonts({":/fonts/NotoNaskhArabicUI-Bold.ttf"});
+    static const QString family = registerFonts({":/fonts/NotoNaskhArabicUI-Bold.ttf"}).value(0);
     return family;
 }
 

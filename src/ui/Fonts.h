@@ -4,18 +4,27 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace zenvara {
 
-// Registers the Arabic font carried inside the program (once) and returns its
-// family name. The board's Windows font names all map onto this family, so the
-// board looks the same on a machine without any Arabic font.
-QString boardFontFamily();
+// Registers the board's face carried inside the program (once, bold) and
+// returns its families: an Arabic face drawn for user interfaces at small
+// sizes, then its Latin companion for the Latin letters and signs the Arabic
+// face lacks. The board's labels, the dialogs and the menus are set in it,
+// so they look the same on a machine without any Arabic font.
+QStringList boardFontFamilies();
+
+// Registers the calligraphic Arabic face carried inside the program (once,
+// bold) and returns its family name: the large lettering of the artwork
+// (the prize won, the verdicts) is drawn in it. It is registered when the
+// first such picture is drawn, not at start.
+QString letteringFontFamily();
 
 // Registers the compact Arabic interface font carried inside the program
 // (once, bold only) and returns its family name. Its letters rise and fall
-// less than the board font's calligraphic ones, so lines set close together
-// run into each other far less.
+// less than most faces', so lines set close together run into each other far
+// less.
 QString compactFontFamily();
 
 } // namespace zenvara

@@ -34,11 +34,13 @@ struct Ink {
     int height(int column) const { return rows[column].second - rows[column].first + 1; }
 };
 
-// The caption's marks on the button's light face, inside its border, with
-// their smoothed edges, split where at least four blank columns lie between
-// them.
+// The caption's marks on the button's light face, inside its rim and its
+// pointed ends (which reach a third of the button's height in from each
+// side), with their smoothed edges, split where at least four blank columns
+// lie between them.
 QList<Ink> inkMarks(const QImage& image) {
-    const QRect face = image.rect().adjusted(4, 4, -4, -4);
+    const int ends = image.height() / 3;
+    const QRect face = image.rect().adjusted(ends, 4, -ends, -4);
     QList<Ink> marks;
     int lastInk = -100;
     for (int x = face.left(); x <= face.right(); ++x) {

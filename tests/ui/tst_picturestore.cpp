@@ -287,6 +287,9 @@ void TestPictureStore::answerLetterClearsTheInnerLine() {
     const QImage image = store.pixmap(name, 1).toImage().convertToFormat(QImage::Format_RGB32);
     const auto gold = [](QRgb c) { return qRed(c) > 120 && qGreen(c) > 80 && qBlue(c) < qRed(c) - 50; };
     const auto line = [&](QRgb c) { return !gold(c) && qGray(c) > 100 && qBlue(c) >= qRed(c); };
+    // A letter's smoothed edge mixes gold and the glass's blue into a grey:
+    // it belongs to the letter, not to the line.
+    const auto edge = [&](QRgb c) { return !gold(c) && qGray(c) > 90 && qBlue(c) < qRed(c) + 30; };
     int rows = 0;
     for (int y = 0; y < image.height(); ++y) {
         int letterEnd = -1;
@@ -295,6 +298,8 @@ void TestPictureStore::answerLetterClearsTheInnerLine() {
                 letterEnd = x;
         if (letterEnd < 0)
             continue;
+        while (letterEnd + 1 < image.width() && edge(image.pixel(letterEnd + 1, y)))
+            ++letterEnd;
         ++rows;
         int lineStart = letterEnd + 1;
         while (lineStart < image.width() && !line(image.pixel(lineStart, y)))

@@ -10,6 +10,7 @@
 #include "ui/Zoom.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/PictureControl.h"
+#include "ui/controls/WaitMotion.h"
 #include "ui/windows/BackdropWindow.h"
 #include "ui/windows/BoardWindow.h"
 #include "ui/windows/InfoDialogWindow.h"
@@ -37,7 +38,9 @@ class ZoomTest : public QObject {
     QHash<QString, QRect> controlPlaces() {
         QHash<QString, QRect> places;
         for (const QWidget* child : board().centralWidget()->findChildren<QWidget*>())
-            places.insert(child->objectName(), child->geometry());
+            // The waits' motion has no place of its own: it lies over the control its wait plays on.
+            if (!qobject_cast<const WaitMotion*>(child))
+                places.insert(child->objectName(), child->geometry());
         return places;
     }
 

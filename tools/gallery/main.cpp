@@ -5,7 +5,7 @@
 // scenes composed from them, as PNG files into the folder given.
 
 #include "Scenes.h"
-#include "ui/Fonts.h"
+#include "ui/controls/ControlLook.h"
 #include "ui/pictures/PictureStore.h"
 
 #include <QDir>
@@ -34,10 +34,7 @@ QImage compose(const zenvara::PictureStore& store, const Scene& scene, qreal rat
         p.drawPixmap(QPointF(placement.twips) / twipsPerPixel, store.pixmap(placement.picture, ratio));
 
     // Roughly how the labels show their texts: right to left, right-aligned.
-    QFont font(zenvara::boardFontFamily());
-    font.setPixelSize(12);
-    font.setBold(true);
-    p.setFont(font);
+    p.setFont(zenvara::boardFont(9)); // 12 px
     p.setLayoutDirection(Qt::RightToLeft);
     for (const SampleText& sample : scene.texts) {
         p.setPen(sample.colour);

@@ -4,9 +4,10 @@
 // Plays one winning game on the real windows on a fast clock and saves a
 // screenshot of the whole screen at each moment worth looking at: the first
 // question, the final-answer prompt, the correct answer, a prize announcement,
-// each lifeline (fifty-fifty on question 2, the friend on 3, the audience on 4)
-// with the prompt that hides the friend's and the audience's answers, and the
-// won game's backdrop with the play-again question.
+// the jingle before question 2, each lifeline (fifty-fifty on question 2, the
+// friend on 3 with its ringing, the audience on 4 with its vote) with the
+// prompt that hides the friend's and the audience's answers, and the won
+// game's backdrop with the play-again question.
 // Usage (on an X server with a window manager): zenvara_screenshots FOLDER [BANK.csv]
 // With a bank file the game plays its questions instead of the built-in ones.
 // ZENVARA_ZOOM=2 in the environment draws the windows twice as large, as
@@ -16,16 +17,46 @@
 #include "platform/QtPlatform.h"
 #include "ui/Program.h"
 #include "ui/Zoom.h"
+#include "ui/windows/BoardWindow.h"
 #include "ui/windows/Windows.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTextStream>
+#include <QWidget>
 #include <QTimer>
 #include <cstdio>
+
+namespace {
+
+// Where the question, the answers and the ladder steps stand on the screen,
+// one `NAME WxH+X+Y` line each (in device pixels, as ImageMagick crops), for
+// measuring their text on the shots (ink_box.sh).
+void writePlaces(const QWidget& board, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return;
+    QList<zenvara::Control> controls{zenvara::Control::LblQuestion};
+    for (int answer = 1; answer <= 4; ++answer)
+        controls.append(zenvara::answerLabel(answer));
+    for (int step = 1; step <= 15; ++step)
+        controls.append(zenvara::ladderStep(step));
+    const qreal ratio = board.devicePixelRatioF();
+    QTextStream out(&file);
+    for (const zenvara::Control control : controls) {
+        const auto* widget = board.findChild<const QWidget*>(zenvara::controlName(control));
+        const QRect place(widget->mapToGlobal(QPoint()) * ratio, widget->size() * ratio);
+        out << zenvara::controlName(control) << ' ' << place.width() << 'x' << place.height() << '+' << place.x()
+            << '+' << place.y() << '\n';
+    }
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -55,6 +86,8 @@ int main(int argc, char* argv[]) {
             seen = name;
             return false;
         }
+        if (taken.isEmpty())
+            writePlaces(program.windows().board(), folder + QStringLiteral("/places.txt"));
         if (!taken.contains(name))
             QGuiApplication::primaryScreen()->grabWindow(0).save(folder + u'/' + name +
                                                                  QStringLiteral(".png"));
@@ -91,6 +124,11 @@ int main(int argc, char* argv[]) {
             } else if (s.InputOn == 0 && m[zenvara::Control::Imagraph].visible &&
                        !m[zenvara::Control::Lblg0].visible) {
                 shoot(QStringLiteral("6-audience-voting"));
+            } else if (s.InputOn == 0 && s.FriendThisQuestion == 1 && !m[zenvara::Control::Imapafper].visible) {
+                shoot(QStringLiteral("6-friend-ringing"));
+            } else if (s.Level == 2 && m[zenvara::Control::FrmBoard2].visible &&
+                       !m[zenvara::Control::LblQuestion].visible) {
+                shoot(QStringLiteral("7-jingle-before-question-2"));
             } else if (s.QuestionActive == 1 && s.ChosenAnswer == 0 && s.InputOn == 1) {
                 const auto lifeline = lifelineAt.constFind(s.Level);
                 const bool withLifeline = lifeline != lifelineAt.cend();

@@ -120,7 +120,15 @@ QPointF textOrigin(const QRectF& box, const QRectF& ink, const QFont& font, qrea
 } // namespace
 
 QFont boardFont(int pixelSize) {
-    QFont font(boardFontFamily());
+    QFont font;
+    font.setFamilies(boardFontFamilies());
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+QFont letteringFont(int pixelSize) {
+    QFont font(letteringFontFamily());
     font.setPixelSize(pixelSize);
     font.setBold(true);
     return font;

@@ -45,6 +45,8 @@ struct PanelLook {
 
 // The board's font in bold, which stays legible on the glowing panels.
 QFont boardFont(int pixelSize);
+// The calligraphic face in bold, for large lettering.
+QFont letteringFont(int pixelSize);
 
 // An elongated hexagon filling `box`, its left and right ends pointed over `tip` pixels.
 QPainterPath hexagonPath(const QRectF& box, qreal tip);

@@ -220,7 +220,7 @@ void paintCelebration(QPainter& p, const QSizeF& size) {
     QLinearGradient silver(heading.topLeft(), heading.bottomLeft());
     silver.setColorAt(0, Qt::white);
     silver.setColorAt(1, colour::silver);
-    drawLettering(p, textPath(heading, QStringLiteral("مبروك"), boardFont(62)), silver, colour::sky);
+    drawLettering(p, textPath(heading, QStringLiteral("مبروك"), letteringFont(62)), silver, colour::sky);
 
     // Clear of the question that opens 128 pixels below the middle, also of
     // a title bar of 40 pixels above it.
@@ -229,7 +229,7 @@ void paintCelebration(QPainter& p, const QSizeF& size) {
     gold.setColorAt(0, colour::paleGold);
     gold.setColorAt(0.55, colour::gold);
     gold.setColorAt(1, colour::orange);
-    drawLettering(p, textPath(prize, QStringLiteral("مـلـيــون جنيه"), boardFont(64)), gold, colour::orange);
+    drawLettering(p, textPath(prize, QStringLiteral("مـلـيــون جنيه"), letteringFont(64)), gold, colour::orange);
 }
 
 } // namespace

@@ -58,7 +58,7 @@ void paintSignIcon(QPainter& p, const QSizeF& size, const QString& sign, const P
     orb.addEllipse(centre, radius, radius);
     paintGlassPanel(p, orb, look);
     const QRectF signBox(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
-    drawLettering(p, textPath(signBox, sign, boardFont(26)), QBrush(Qt::white), faded(colour::gold, 0.6));
+    drawLettering(p, textPath(signBox, sign, letteringFont(26)), QBrush(Qt::white), faded(colour::gold, 0.6));
 }
 
 } // namespace

@@ -44,7 +44,7 @@ void paintVerdict(QPainter& p, const QSizeF& size, const Verdict& verdict) {
     QLinearGradient fill(wordsBox.topLeft(), wordsBox.bottomLeft());
     fill.setColorAt(0, Qt::white);
     fill.setColorAt(1, colour::paleGold);
-    drawLettering(p, textPath(wordsBox, verdict.words, boardFont(22)), fill, verdict.look.glow);
+    drawLettering(p, textPath(wordsBox, verdict.words, letteringFont(22)), fill, verdict.look.glow);
 }
 
 } // namespace

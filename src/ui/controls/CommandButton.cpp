@@ -7,6 +7,7 @@
 #include "game/Game.h"
 #include "ui/ModelBinding.h"
 #include "ui/Zoom.h"
+#include "ui/art/ArtKit.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/FocusRing.h"
 
@@ -19,10 +20,33 @@ namespace zenvara {
 
 namespace {
 
+// A button's face as the stage draws its panels: a glass hexagon in the
+// button's own colour, glossy above, with a gold rim; lighter under the
+// mouse, darker and lit from below while pressed, greyed when disabled.
+void paintStageButton(QPainter& painter, const QStyleOption& option) {
+    const QRectF box = QRectF(option.rect).adjusted(1.5, 1.5, -1.5, -1.5);
+    QColor body = option.palette.color(QPalette::Button);
+    if (!(option.state & QStyle::State_Enabled))
+        body = QColor::fromHsvF(body.hsvHueF(), body.hsvSaturationF() * 0.3, body.valueF() * 0.85);
+    else if (option.state & QStyle::State_Sunken)
+        body = body.darker(112);
+    else if (option.state & QStyle::State_MouseOver)
+        body = body.lighter(108);
+    // A gentle gradient: the caption keeps the contrast it has on the plain colour.
+    art::PanelLook look{body.lighter(115), body, body.darker(115), art::colour::gold, art::faded(body, 0.7)};
+    if (option.state & QStyle::State_Sunken)
+        std::swap(look.top, look.bottom);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    art::paintGlassPanel(painter, art::hexagonPath(box, box.height() * 0.3), look);
+    painter.restore();
+}
+
 // The style draws an access key's underline beneath one letter, and under a
 // letter joined to its word, as Arabic letters are, it shows as a dash apart
 // from the word. The captions go without it; the key still presses the button.
-// The focused button wears the focus ring over the style's own face.
+// The face is the stage's (see paintStageButton); the focused button wears
+// the focus ring over it.
 class CommandButtonStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -33,8 +57,11 @@ public:
     }
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
-        QProxyStyle::drawControl(element, option, painter, widget);
-        if (element == CE_PushButton && widget && (option->state & State_HasFocus))
+        if (element != CE_PushButton)
+            return QProxyStyle::drawControl(element, option, painter, widget);
+        paintStageButton(*painter, *option);
+        proxy()->drawControl(CE_PushButtonLabel, option, painter, widget);
+        if (widget && (option->state & State_HasFocus))
             paintFocusRing(*painter, option->rect, widget->property(Zoom::Property).toDouble());
     }
 };

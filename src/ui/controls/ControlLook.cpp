@@ -38,7 +38,11 @@ QColor windowsColour(quint32 bgr) {
 }
 
 QFont boardFont(double points, Face face) {
-    QFont font(face == Face::Compact ? compactFontFamily() : boardFontFamily());
+    QFont font;
+    if (face == Face::Compact)
+        font.setFamily(compactFontFamily());
+    else
+        font.setFamilies(boardFontFamilies());
     font.setBold(true);
     font.setPixelSize(qRound(points * PixelsPerPoint));
     return font;

@@ -7,10 +7,14 @@
 #include "game/Game.h"
 #include "ui/BoardKeys.h"
 #include "ui/ModelBinding.h"
+#include "ui/Fonts.h"
+#include "ui/art/ArtKit.h"
 
+#include <QApplication>
 #include <QHash>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 
 namespace zenvara {
 
@@ -47,6 +51,26 @@ const struct {
     {Control::minfo, nullptr, Control::mhelp, Kind::Item},
 };
 
+// The board's colours: white on the stage's navy, the lit item in gold.
+QPalette boardMenuPalette() {
+    using namespace art;
+    QPalette colours = QApplication::palette();
+    for (const QPalette::ColorRole ground : {QPalette::Window, QPalette::Base, QPalette::Button})
+        colours.setColor(ground, colour::navy);
+    for (const QPalette::ColorRole text : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        colours.setColor(text, Qt::white);
+        colours.setColor(QPalette::Disabled, text, colour::steel);
+    }
+    colours.setColor(QPalette::Highlight, colour::gold);
+    colours.setColor(QPalette::HighlightedText, colour::night);
+    colours.setColor(QPalette::Light, QColor(40, 62, 160));
+    colours.setColor(QPalette::Midlight, QColor(30, 48, 136));
+    colours.setColor(QPalette::Mid, QColor(22, 34, 110));
+    colours.setColor(QPalette::Dark, colour::night);
+    colours.setColor(QPalette::Shadow, Qt::black);
+    return colours;
+}
+
 void bindAction(QAction& action, Control control, ModelBinding& binding) {
     action.setObjectName(controlName(control));
     binding.bind(control, [&action](const ControlView& view) {
@@ -57,7 +81,17 @@ void bindAction(QAction& action, Control control, ModelBinding& binding) {
 
 } // namespace
 
+QFont boardMenuFont(double zoom) {
+    QFont font = QApplication::font("QMenu");
+    font.setFamilies(boardFontFamilies());
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * zoom);
+    return font;
+}
+
 void buildBoardMenus(QMenuBar& bar, ModelBinding& binding, Game& game) {
+    bar.setPalette(boardMenuPalette());
+    bar.setFont(boardMenuFont(1));
     QHash<Control, QMenu*> menus;
     for (const auto& entry : Entries) {
         QMenu* parent = entry.parent ? menus.value(*entry.parent) : nullptr;
@@ -66,6 +100,8 @@ void buildBoardMenus(QMenuBar& bar, ModelBinding& binding, Game& game) {
             const Control control = *entry.control;
             QMenu* menu = parent ? parent->addMenu(QString()) : bar.addMenu(QString());
             menu->setObjectName(controlName(control));
+            menu->setPalette(boardMenuPalette());
+            menu->setFont(boardMenuFont(1));
             bindAction(*menu->menuAction(), control, binding);
             menus.insert(control, menu);
             break;

@@ -3,6 +3,7 @@
 
 #pragma once
 
+class QFont;
 class QMenuBar;
 
 namespace zenvara {
@@ -13,6 +14,11 @@ class ModelBinding;
 // Fills the board's menu bar: its menus, submenus and items by control name,
 // each caption and enabled state bound to the model; choosing an item is a
 // click on that control for the game.
+// The bar and its menus are drawn in the board's colours and face.
 void buildBoardMenus(QMenuBar& bar, ModelBinding& binding, Game& game);
+
+// The menus' font: the board's face at the size the desktop gives menus,
+// grown by the zoom factor.
+QFont boardMenuFont(double zoom);
 
 } // namespace zenvara

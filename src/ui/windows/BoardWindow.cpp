@@ -15,6 +15,7 @@
 #include "ui/controls/LabelControl.h"
 #include "ui/controls/PictureControl.h"
 #include "ui/controls/PollChart.h"
+#include "ui/controls/WaitMotion.h"
 #include "ui/pictures/PictureStore.h"
 #include "ui/windows/BoardMenus.h"
 #include "ui/windows/WindowFrame.h"
@@ -87,6 +88,7 @@ BoardWindow::BoardWindow(const BoardModel& model, Game& game, const PictureStore
     buildBoardMenus(*menuBar(), *binding_, game);
     menuBar()->installEventFilter(this);
     addControls();
+    new WaitMotion(model, zoom, board_);
     new SpokenFocus(*board_);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -108,8 +110,7 @@ void BoardWindow::applyZoom() {
     const double factor = zoom_.factor();
     board_->setFixedSize(pixelRect(model_[Board], factor).size());
     board_->setZoom(factor);
-    QFont menuFont = QApplication::font(menuBar());
-    menuFont.setPointSizeF(menuFont.pointSizeF() * factor);
+    const QFont menuFont = boardMenuFont(factor);
     menuBar()->setFont(menuFont);
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         menu->setFont(menuFont);

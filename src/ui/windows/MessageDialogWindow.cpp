@@ -48,8 +48,10 @@ MessageDialogWindow::MessageDialogWindow(const BoardModel& model, Game& game, co
     binding_->bind(Control::Imatype,
                    [this, icon](const ControlView& view) { icon->apply(view, zoom_.factor()); });
 
+    // The text stands at the right of its label, where a right-to-left line
+    // begins, and in the middle of its height, beside the icon's middle.
     auto* text =
-        new LabelControl({.wordWrap = true, .alignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop},
+        new LabelControl({.wordWrap = true, .alignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter},
                          DialogFontPoints, this);
     text->setObjectName(controlName(Control::Lblmsg));
     binding_->bind(Control::Lblmsg,
