@@ -3,6 +3,7 @@
 
 #include "ui/access/ControlAccessible.h"
 
+#include "ui/access/BackdropAccessible.h"
 #include "ui/access/ControlSpeech.h"
 #include "ui/access/DialogAccessible.h"
 #include "ui/controls/LabelControl.h"
@@ -21,6 +22,8 @@ QAccessibleInterface* controlFactory(const QString& className, QObject* object) 
         return nullptr;
     if (DialogAccessible::serves(*object))
         return new DialogAccessible(static_cast<QWidget*>(object));
+    if (BackdropAccessible::serves(*object))
+        return new BackdropAccessible(static_cast<QWidget*>(object));
     if (className == QLatin1String(LabelControl::staticMetaObject.className()) ||
         className == QLatin1String(PictureControl::staticMetaObject.className()) ||
         className == QLatin1String(PollChart::staticMetaObject.className()))
@@ -52,14 +55,26 @@ QString ControlAccessible::text(QAccessible::Text kind) const {
     const ControlSpeech speech = speechOf(*widget());
     switch (kind) {
     case QAccessible::Name:
-        return speech.name;
+        return spokenText(speech.name);
     case QAccessible::Description:
-        return speech.description;
+        return spokenText(speech.description);
     case QAccessible::Accelerator:
         return speech.key;
     default:
         return QAccessibleWidget::text(kind);
     }
+}
+
+// A dialog's own text labels the dialog: a screen reader, which reads the
+// loose labels of a dialog as it opens, leaves it to the dialog (or to its
+// buttons) to say.
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+ControlAccessible::relations(QAccessible::Relation match) const {
+    auto related = QAccessibleWidget::relations(match);
+    if ((match & QAccessible::Label) && isDialogText(*widget()))
+        if (QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(widget()->window()))
+            related.append({dialog, QAccessible::Label});
+    return related;
 }
 
 QStringList ControlAccessible::actionNames() const {

@@ -3,6 +3,8 @@
 
 #include "ui/access/DialogAccessible.h"
 
+#include "ui/access/ControlSpeech.h"
+
 #include <QDialog>
 #include <QWidget>
 
@@ -13,7 +15,9 @@ DialogAccessible::DialogAccessible(QWidget* dialog) : QAccessibleWidget(dialog, 
 // The title is padded with spaces for the right-to-left title bar.
 QString DialogAccessible::text(QAccessible::Text kind) const {
     if (kind == QAccessible::Name)
-        return widget()->windowTitle().trimmed();
+        return spokenText(widget()->windowTitle());
+    if (kind == QAccessible::Description)
+        return dialogDescription(*widget());
     return QAccessibleWidget::text(kind);
 }
 

@@ -8,8 +8,9 @@
 namespace zenvara {
 
 // The accessible face of the game's own dialog windows (windows of the
-// dialog type that are not QDialogs): the dialog role, which makes a screen
-// reader read the dialog's texts when it opens, under the window's title.
+// dialog type that are not QDialogs): the dialog role, named by the window's
+// title, which makes a screen reader read the dialog's description when it
+// opens: the message and the buttons of the message dialog.
 class DialogAccessible : public QAccessibleWidget {
 public:
     explicit DialogAccessible(QWidget* dialog);
