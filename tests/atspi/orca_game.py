@@ -19,6 +19,8 @@ import time
 
 # One step of the game, with its sound pauses, on a loaded machine.
 STEP_TIMEOUT = 120
+# A refused key is pressed again after this many seconds without its news.
+REPEAT_AFTER = 15
 
 SENTENCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?(?:\{.*\}|None)?\s*$")
 
@@ -79,6 +81,22 @@ def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
 
 
+def press_until_said(speech, name, what, pattern):
+    """Presses a key that the game refuses while a help or a pause of its
+    own still runs (a help, an answer), again every few seconds, until Orca
+    says what it brings. A key the game took is refused when pressed again
+    (each help serves once, an answer is not taken twice), so a press too
+    many changes nothing."""
+    deadline = time.monotonic() + STEP_TIMEOUT
+    while True:
+        key(name)
+        try:
+            return speech.wait_for(what, pattern, timeout=min(REPEAT_AFTER, deadline - time.monotonic()))
+        except Missing:
+            if time.monotonic() >= deadline:
+                raise
+
+
 def answers_in(sentence):
     return re.findall(ANSWER, sentence)
 
@@ -86,7 +104,7 @@ def answers_in(sentence):
 def dialog_message(speech, what, message, buttons):
     """A dialog: its title, then its message and buttons (in the same
     sentence or the next), then its first button."""
-    told = message + r".*، " + " أو ".join(buttons) + "$"
+    told = message + r".*، " + " أو ".join(buttons) + r"\.?$"
     if not re.search(told, speech.wait_for(what, DIALOG)):
         speech.wait_for(what + ": its message and buttons", "^" + told)
     speech.wait_for(what + ": its first button", "^" + buttons[0] + " push button")
@@ -109,25 +127,19 @@ def play(speech, program, options):
         key("alt+F4")
         speech.wait_for("the question again back on the board", QUESTION_WITH_ALL)
 
-        key("F2")
-        left = speech.wait_for("the question with the two answers the fifty-fifty left",
-                               r"^(?!.*، \d [أبجد]: .*، \d [أبجد]: .*، \d [أبجد]: ).*، \d [أبجد]: .*، \d [أبجد]: .* label")
+        left = press_until_said(
+            speech, "F2", "the question with the two answers the fifty-fifty left",
+            r"^(?!.*، \d [أبجد]: .*، \d [أبجد]: .*، \d [أبجد]: ).*، \d [أبجد]: .*، \d [أبجد]: .* label")
         keys = [number for number, _ in answers_in(left)]
-
-        key("F3")
-        speech.wait_for("the friend's words", r"^(?!.*\d [أبجد]: )(?!هل هذه).+ label")
-
-        key("F4")
-        speech.wait_for("the audience's shares", r"^رأي الجمهور، أ: \d+%.*، د: \d+% chart")
-
-        key(keys[0])
-        speech.wait_for("the final-answer prompt", r"^هل هذه إجابتك النهائية؟ label")
+        press_until_said(speech, "F3", "the friend's words", r"^(?!.*\d [أبجد]: )(?!هل هذه).+ label")
+        press_until_said(speech, "F4", "the audience's shares", r"^رأي الجمهور، أ: \d+%.*، د: \d+% chart")
+        press_until_said(speech, keys[0], "the final-answer prompt", r"^هل هذه إجابتك النهائية؟ label")
         key("Return")
         verdict = speech.wait_for("the verdict", r"^إجابة (صحيحة|خاطئة) label")
         if "صحيحة" in verdict:
             speech.wait_for("the prize won", r"^100 جنيه label|^مائة جنيه label")
             speech.wait_for("the second question and its answers", QUESTION_WITH_ALL)
-            key("F5")
+            key("F5")  # a second press would reach the dialog, which ignores it
             dialog_message(speech, "the walk-away question", r"هل تريد الخروج من البرنامج و تكتفي بمبلغ مائة جنيه",
                            ["نعم", "لا"])
             key("Return")
