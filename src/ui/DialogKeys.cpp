@@ -63,10 +63,6 @@ bool DialogKeys::eventFilter(QObject* watched, QEvent* event) {
     }
     case Qt::Key_Return:
     case Qt::Key_Enter: {
-        // A text a screen reader was given the focus to read (a turned
-        // page) hands it back to the first button.
-        if (!qobject_cast<QAbstractButton*>(dialog.focusWidget()))
-            focusFirstButton(dialog);
         auto* focused = qobject_cast<QAbstractButton*>(dialog.focusWidget());
         if (!key->isAutoRepeat() && pressable(focused, dialog))
             focused->click();

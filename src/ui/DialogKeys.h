@@ -12,8 +12,7 @@ namespace zenvara {
 // The keyboard in every dialog window of the program (any window of the
 // dialog type, so a dialog added later is served too): when it opens, the
 // first shown button in its tab order takes the focus; Enter or Space press
-// the focused button (Enter the first one when a text holds the focus for a
-// screen reader); Escape presses the dialog's No button (CmdNo) when it
+// the focused button; Escape presses the dialog's No button (CmdNo) when it
 // shows one and otherwise does nothing. Installed on the application.
 class DialogKeys : public QObject {
     Q_OBJECT

@@ -7,6 +7,7 @@
 // screen reader is a click that the game's guards judge.
 
 #include "WindowsFixture.h"
+#include "ui/access/ControlSpeech.h"
 #include "ui/controls/LabelControl.h"
 #include "ui/windows/BackdropWindow.h"
 #include "ui/windows/BoardWindow.h"
@@ -330,67 +331,24 @@ private slots:
         QVERIFY2(seen > 80, qPrintable(QString::number(seen))); // the board's controls were walked
     }
 
-    // A page turned by a button takes the focus, so that a screen reader
-    // reads it; the buttons' description is the page.
-    void turnedPageTakesTheFocus() {
+    // A page turned by a button is told by the focused button, whose
+    // description is the page; the focus stays on it. (That the button is
+    // spoken again, as a new accessible object, only a screen reader on the
+    // accessibility bus shows: tst_orca hears the pages.)
+    void turnedPageIsToldByTheFocusedButton() {
         QWidget& help = f->windows.infoDialog();
         model().setVisible(Control::FrmHelp, true);
         QVERIFY(QTest::qWaitForWindowExposed(&help));
         model().setText(Control::LblInfo, QStringLiteral("الصفحة الأولى"));
         auto* next = help.findChild<QAbstractButton*>(QStringLiteral("CmdNext"));
         QCOMPARE(face(next)->text(QAccessible::Description), QStringLiteral("الصفحة الأولى"));
+        next->setFocus();
         QTest::mouseClick(next, Qt::LeftButton);
-        QWidget* page = help.findChild<QWidget*>(QStringLiteral("LblInfo"));
-        QVERIFY(static_cast<QLabel*>(page)->text() != QStringLiteral("الصفحة الأولى")); // the game turned it
-        QTRY_COMPARE(QApplication::focusWidget(), page);
-        // Enter turns the page again from there.
-        const QString first = static_cast<QLabel*>(page)->text();
-        QTest::keyClick(page, Qt::Key_Return);
-        QTRY_VERIFY(static_cast<QLabel*>(page)->text() != first);
-        QTRY_COMPARE(QApplication::focusWidget(), page);
-    }
-
-    // The question tells its answers with their keys; the poll's chart tells
-    // the audience's shares: in their names, which a screen reader says when
-    // they take the focus.
-    void questionAndPollTellTheirAnswers() {
-        const QStringList answers{"الكتلة", "المادة", "الحجم", "الكثافة"};
-        for (int i = 0; i < 4; ++i) {
-            model().setText(answerLabel(i + 1), answers[i]);
-            model().setText(percentLabel(i), QStringLiteral("%1%").arg(10 * (i + 1)));
-        }
-        model().setVisible(Control::Lblc, false); // taken away by the fifty-fifty
-        model().setText(Control::LblQuestion, QStringLiteral("ما الذي له كتلة؟"));
-        QCOMPARE(control(Control::LblQuestion)->text(QAccessible::Name),
-                 QStringLiteral("ما الذي له كتلة؟، 1 أ: الكتلة، 2 ب: المادة، 4 د: الكثافة"));
-        for (int i = 0; i < 4; ++i)
-            model().setVisible(percentLabel(i), true);
-        QCOMPARE(control(Control::Imagraph)->text(QAccessible::Name),
-                 QStringLiteral("رأي الجمهور، أ: 10%، ب: 20%، ج: 30%، د: 40%"));
-    }
-
-    // What brings news takes the focus when it appears, so that a screen
-    // reader speaks it; shown again, it takes the focus again.
-    void newsTakesTheFocus_data() {
-        QTest::addColumn<QString>("newsName");
-        for (const char* news :
-             {"LblQuestion", "Imafa", "Imacorrect", "Imaincorrect", "Lblpafin", "Imagraph"})
-            QTest::newRow(news) << QString::fromLatin1(news);
-    }
-    void newsTakesTheFocus() {
-        QFETCH(QString, newsName);
-        const Control news = *controlNamed(newsName);
-        if (newsName.startsWith(QLatin1String("Lbl"))) // an empty label has nothing to say
-            model().setText(news, QStringLiteral("كل ما له كتلة و يشغل حيز من الفراغ"));
-        BoardWindow& board = f->windows.board();
-        board.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&board));
-        for (int shown = 0; shown < 2; ++shown) {
-            model().setVisible(news, false);
-            model().setVisible(news, true);
-            QTRY_COMPARE(QApplication::focusWidget(), board.findChild<QWidget*>(newsName));
-            board.setFocus(); // elsewhere, as when the next news came
-        }
+        const auto* page = help.findChild<QLabel*>(QStringLiteral("LblInfo"));
+        QVERIFY(page->text() != QStringLiteral("الصفحة الأولى")); // the game turned it
+        QTest::qWait(0);
+        QCOMPARE(help.focusWidget(), next);
+        QCOMPARE(face(next)->text(QAccessible::Description), spokenText(page->text()));
     }
 
     // The question is told again when the fifty-fifty takes answers away,

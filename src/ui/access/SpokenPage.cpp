@@ -9,13 +9,12 @@
 #include "ui/controls/LabelControl.h"
 
 #include <QAbstractButton>
-#include <QPointer>
 #include <QTimer>
 
 namespace zenvara {
 
 SpokenPage::SpokenPage(QWidget& dialog)
-    : QObject(&dialog), page_(dialog.findChild<LabelControl*>(controlName(Control::LblInfo))) {
+    : QObject(&dialog), dialog_(dialog), page_(dialog.findChild<LabelControl*>(controlName(Control::LblInfo))) {
     if (!page_)
         return;
     const QList<QAbstractButton*> buttons = dialog.findChildren<QAbstractButton*>();
@@ -29,14 +28,15 @@ SpokenPage::SpokenPage(QWidget& dialog)
         connect(button, &QAbstractButton::clicked, this, &SpokenPage::turned);
 }
 
+// Once the focus has left a button the turn hid (the last page has no Next).
 void SpokenPage::turned() {
-    const QString text = page_->text();
-    if (text == told_)
+    if (page_->text() == told_)
         return;
-    told_ = text;
-    QTimer::singleShot(0, page_, [page = QPointer<LabelControl>(page_)] {
-        if (page && page->isVisible())
-            focusToBeSpoken(*page);
+    told_ = page_->text();
+    QTimer::singleShot(0, this, [this] {
+        auto* focused = qobject_cast<QAbstractButton*>(dialog_.focusWidget());
+        if (focused && focused->isVisible())
+            focusToBeSpoken(*focused);
     });
 }
 

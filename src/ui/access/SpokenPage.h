@@ -14,10 +14,10 @@ class LabelControl;
 
 // What a screen reader says of the information dialog's pages. Its buttons'
 // description is the page's text, which a screen reader says with the
-// focused button when the dialog opens. A page turned by a button takes the
-// focus, as the board's news does, since a screen reader says nothing of a
-// new text away from the focus nor (with Qt 6.4) of a new description of the
-// focused button; Enter then goes to the dialog's first button again.
+// focused button. When a button has turned the page, the focused button is
+// spoken again, with the new page: a screen reader says nothing of a new
+// text away from the focus, nor (with Qt 6.4) of a new description of the
+// focused object. The focus stays where it was, so the dialog looks the same.
 class SpokenPage : public QObject {
     Q_OBJECT
 public:
@@ -26,7 +26,8 @@ public:
 private:
     void turned();
 
-    LabelControl* page_ = nullptr;
+    QWidget& dialog_;
+    LabelControl* page_;
     QString told_;
 };
 
