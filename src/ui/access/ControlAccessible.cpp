@@ -3,9 +3,8 @@
 
 #include "ui/access/ControlAccessible.h"
 
-#include "ui/access/BackdropAccessible.h"
 #include "ui/access/ControlSpeech.h"
-#include "ui/access/DialogAccessible.h"
+#include "ui/access/WindowAccessible.h"
 #include "ui/controls/LabelControl.h"
 #include "ui/controls/PictureControl.h"
 #include "ui/controls/PollChart.h"
@@ -20,10 +19,8 @@ namespace {
 QAccessibleInterface* controlFactory(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType())
         return nullptr;
-    if (DialogAccessible::serves(*object))
-        return new DialogAccessible(static_cast<QWidget*>(object));
-    if (BackdropAccessible::serves(*object))
-        return new BackdropAccessible(static_cast<QWidget*>(object));
+    if (WindowAccessible::serves(*object))
+        return new WindowAccessible(static_cast<QWidget*>(object));
     if (className == QLatin1String(LabelControl::staticMetaObject.className()) ||
         className == QLatin1String(PictureControl::staticMetaObject.className()) ||
         className == QLatin1String(PollChart::staticMetaObject.className()))
