@@ -18,6 +18,7 @@
 #include "ui/Program.h"
 #include "ui/ProgramIcon.h"
 #include "ui/Zoom.h"
+#include "ui/access/AccessibilityBus.h"
 #include "ui/windows/BoardWindow.h"
 #include "ui/windows/Windows.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char* argv[]) {
         zenvara::asksForHelpOrVersion(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     zenvara::chooseWindowPixelTransfer();
+    zenvara::joinAccessibilityBusWhenItComes();
     QApplication app(argc, argv);
     zenvara::traceStartupIfAsked();
     QApplication::setApplicationName(QStringLiteral("Zenvara"));

@@ -53,7 +53,7 @@ def walk(node, depth, lines, showing_only):
         walk(child, depth + 1, lines, showing_only)
 
 
-BOARD = ["[push button] 'الإجابة أ: ", "(السؤال، 1 أ: ", "[list item] '1: مائة جنيه'",
+BOARD = ["[push button] 'الإجابة أ: ", "، 1 أ: ", "(السؤال)", "[list item] '1: مائة جنيه'",
          "[push button] 'حذف إجابتين' (متاحة)", "[push button] 'الاتصال بصديق' (متاحة)",
          "[push button] 'رأي الجمهور' (متاحة)", "[menu bar]"]
 PROMPT = ["[label] 'هل هذه إجابتك النهائية؟'", "[push button] 'نعم' (إجابتي النهائية) key=Enter",

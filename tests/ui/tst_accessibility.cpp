@@ -7,11 +7,14 @@
 // screen reader is a click that the game's guards judge.
 
 #include "WindowsFixture.h"
+#include "ui/access/ControlSpeech.h"
 #include "ui/controls/LabelControl.h"
+#include "ui/windows/BackdropWindow.h"
 #include "ui/windows/BoardWindow.h"
 #include "ui/windows/InfoDialogWindow.h"
 #include "ui/windows/MessageDialogWindow.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QTest>
@@ -60,6 +63,18 @@ private slots:
         QTest::newRow("question") << "LblQuestion"
                                   << "ما وحدة قياس الكتلة؟"
                                   << "LblQuestion" << Spoken{text, "ما وحدة قياس الكتلة؟", "السؤال"};
+        QTest::newRow("prize in the question's place, without its stars")
+            << "LblQuestion"
+            << " *  300 جنيه  *"
+            << "LblQuestion" << Spoken{text, "300 جنيه", "السؤال"};
+        QTest::newRow("message on two lines, spaced")
+            << "Lblmsg"
+            << "هل  تريد الخروج من البرنامج \n و تكتفي بمبلغ  \nمائة جنيه"
+            << "Lblmsg" << Spoken{text, "هل تريد الخروج من البرنامج و تكتفي بمبلغ مائة جنيه", ""};
+        QTest::newRow("bidi marks left out")
+            << "Lbla"
+            << "\u200F10 \u2066kg\u2069"
+            << "Lbla" << Spoken{text, "10 kg", "نص الإجابة أ"};
         QTest::newRow("answer B with its letter and text")
             << "Lblb"
             << "الكيلوجرام"
@@ -257,54 +272,105 @@ private slots:
 
         QWidget& help = f->windows.infoDialog();
         QCOMPARE(face(&help)->role(), QAccessible::Dialog);
-        for (const char* name : {"CmdNext", "CmdPre"}) {
-            const QString said =
-                face(help.findChild<QWidget*>(QString::fromLatin1(name)))->text(QAccessible::Name);
-            QVERIFY(!said.isEmpty());
-            QVERIFY2(!said.contains(u'\u2066') && !said.contains(u'\u2069') && !said.contains(u'&'),
-                     qPrintable(said));
-        }
+        QCOMPARE(face(help.findChild<QWidget*>(QStringLiteral("CmdNext")))->text(QAccessible::Name),
+                 QStringLiteral("التالي"));
+        QCOMPARE(face(help.findChild<QWidget*>(QStringLiteral("CmdPre")))->text(QAccessible::Name),
+                 QStringLiteral("السابق"));
     }
 
-    // The question tells its answers with their keys; the poll's chart tells
-    // the audience's shares.
-    void questionAndPollTellTheirAnswers() {
-        const QStringList answers{"الكتلة", "المادة", "الحجم", "الكثافة"};
-        for (int i = 0; i < 4; ++i) {
-            model().setText(answerLabel(i + 1), answers[i]);
-            model().setText(percentLabel(i), QStringLiteral("%1%").arg(10 * (i + 1)));
-        }
-        model().setVisible(Control::Lblc, false); // taken away by the fifty-fifty
-        QCOMPARE(control(Control::LblQuestion)->text(QAccessible::Description),
-                 QStringLiteral("السؤال، 1 أ: الكتلة، 2 ب: المادة، 4 د: الكثافة"));
-        for (int i = 0; i < 4; ++i)
-            model().setVisible(percentLabel(i), true);
-        QCOMPARE(control(Control::Imagraph)->text(QAccessible::Description),
-                 QStringLiteral("أ: 10%، ب: 20%، ج: 30%، د: 40%"));
+    // A screen reader reads a dialog's description as it opens: the message
+    // and the buttons shown. The message's label is tied to the dialog, so
+    // that it is not read a second time as a loose label of the dialog.
+    void dialogSaysItsMessageAndButtons_data() {
+        QTest::addColumn<bool>("question");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("new-game question") << true << " هل تبدأ من جديد ؟ "
+                                           << "هل تبدأ من جديد ؟، نعم أو لا";
+        QTest::newRow("amount won, two words") << false << " مائة جنيه  "
+                                               << "مائة جنيه، موافق";
+    }
+    void dialogSaysItsMessageAndButtons() {
+        QFETCH(bool, question);
+        QFETCH(QString, message);
+        QFETCH(QString, said);
+        f->showMessage(question, message);
+        QWidget& dialog = f->windows.messageDialog();
+        QCOMPARE(face(&dialog)->text(QAccessible::Description), said);
+        const auto related = face(dialog.findChild<QWidget*>(QStringLiteral("Lblmsg")))->relations();
+        QCOMPARE(related.size(), 1);
+        QCOMPARE(related.first().first->object(), &dialog);
+        QCOMPARE(related.first().second, QAccessible::Relation(QAccessible::Label));
     }
 
-    // What brings news takes the focus when it appears, so that a screen
-    // reader speaks it; shown again, it takes the focus again.
-    void newsTakesTheFocus_data() {
-        QTest::addColumn<QString>("newsName");
-        for (const char* news :
-             {"LblQuestion", "Imafa", "Imacorrect", "Imaincorrect", "Lblpafin", "Imagraph"})
-            QTest::newRow(news) << QString::fromLatin1(news);
+    // No name or description of any window's object carries a mark that
+    // only steers the drawing's direction: a screen reader reads them out.
+    // The backdrop, which has no title, is named too.
+    void noBidiMarksAnywhere() {
+        f->showMessage(true, QStringLiteral("هل تبدأ من جديد ؟"));
+        model().setText(Control::LblQuestion, QStringLiteral("\u200Fما الكتلة؟"));
+        model().setText(Control::Lbla, QStringLiteral("10 \u2066kg\u2069"));
+        model().setText(Control::Lblno, QStringLiteral("1"));
+        QCOMPARE(face(&f->windows.backdrop())->text(QAccessible::Name), QStringLiteral("مبروك، مـلـيــون جنيه"));
+        int seen = 0;
+        std::function<void(QAccessibleInterface*)> check = [&](QAccessibleInterface* node) {
+            for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description}) {
+                const QString text = node->text(kind);
+                for (const QChar c : text)
+                    QVERIFY2(!(c.unicode() >= 0x202A && c.unicode() <= 0x202E) &&
+                                 !(c.unicode() >= 0x2066 && c.unicode() <= 0x2069) && c != u'\u200E' &&
+                                 c != u'\u200F' && c != u'\u061C',
+                             qPrintable(node->object()->objectName() + u' ' + text));
+            }
+            ++seen;
+            for (int i = 0; i < node->childCount(); ++i)
+                check(node->child(i));
+        };
+        for (QWidget* window : QApplication::topLevelWidgets())
+            check(face(window));
+        QVERIFY2(seen > 80, qPrintable(QString::number(seen))); // the board's controls were walked
     }
-    void newsTakesTheFocus() {
-        QFETCH(QString, newsName);
-        const Control news = *controlNamed(newsName);
-        if (newsName.startsWith(QLatin1String("Lbl"))) // an empty label has nothing to say
-            model().setText(news, QStringLiteral("كل ما له كتلة و يشغل حيز من الفراغ"));
+
+    // A page turned by a button is told by the focused button, whose
+    // description is the page; the focus stays on it. (That the button is
+    // spoken again, as a new accessible object, only a screen reader on the
+    // accessibility bus shows: tst_orca hears the pages.)
+    void turnedPageIsToldByTheFocusedButton() {
+        QWidget& help = f->windows.infoDialog();
+        model().setVisible(Control::FrmHelp, true);
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        model().setText(Control::LblInfo, QStringLiteral("الصفحة الأولى"));
+        auto* next = help.findChild<QAbstractButton*>(QStringLiteral("CmdNext"));
+        QCOMPARE(face(next)->text(QAccessible::Description), QStringLiteral("الصفحة الأولى"));
+        next->setFocus();
+        QTest::mouseClick(next, Qt::LeftButton);
+        const auto* page = help.findChild<QLabel*>(QStringLiteral("LblInfo"));
+        QVERIFY(page->text() != QStringLiteral("الصفحة الأولى")); // the game turned it
+        QTest::qWait(0);
+        QCOMPARE(help.focusWidget(), next);
+        QCOMPARE(face(next)->text(QAccessible::Description), spokenText(page->text()));
+    }
+
+    // The question is told again when the fifty-fifty takes answers away,
+    // the chart when the audience's shares come up.
+    void newsToldAgain() {
         BoardWindow& board = f->windows.board();
         board.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&board));
-        for (int shown = 0; shown < 2; ++shown) {
-            model().setVisible(news, false);
-            model().setVisible(news, true);
-            QTRY_COMPARE(QApplication::focusWidget(), board.findChild<QWidget*>(newsName));
-            board.setFocus(); // elsewhere, as when the next news came
-        }
+        model().setText(Control::LblQuestion, QStringLiteral("ما الكتلة؟"));
+        model().setVisible(Control::LblQuestion, true);
+        QTRY_COMPARE(QApplication::focusWidget(), board.findChild<QWidget*>(QStringLiteral("LblQuestion")));
+        board.setFocus();
+        model().setVisible(Control::Lblb, false);
+        QTRY_COMPARE(QApplication::focusWidget(), board.findChild<QWidget*>(QStringLiteral("LblQuestion")));
+
+        model().setVisible(Control::Imagraph, false); // as the game starts
+        model().setVisible(Control::Imagraph, true);
+        QTRY_COMPARE(QApplication::focusWidget(), board.findChild<QWidget*>(QStringLiteral("Imagraph")));
+        board.setFocus();
+        model().setVisible(percentLabel(0), true);
+        model().setText(percentLabel(0), QStringLiteral("40%"));
+        QTRY_COMPARE(QApplication::focusWidget(), board.findChild<QWidget*>(QStringLiteral("Imagraph")));
     }
 
     // A label of any later window (the information dialog's, say) is read too.

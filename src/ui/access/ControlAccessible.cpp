@@ -4,7 +4,7 @@
 #include "ui/access/ControlAccessible.h"
 
 #include "ui/access/ControlSpeech.h"
-#include "ui/access/DialogAccessible.h"
+#include "ui/access/WindowAccessible.h"
 #include "ui/controls/LabelControl.h"
 #include "ui/controls/PictureControl.h"
 #include "ui/controls/PollChart.h"
@@ -19,8 +19,8 @@ namespace {
 QAccessibleInterface* controlFactory(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType())
         return nullptr;
-    if (DialogAccessible::serves(*object))
-        return new DialogAccessible(static_cast<QWidget*>(object));
+    if (WindowAccessible::serves(*object))
+        return new WindowAccessible(static_cast<QWidget*>(object));
     if (className == QLatin1String(LabelControl::staticMetaObject.className()) ||
         className == QLatin1String(PictureControl::staticMetaObject.className()) ||
         className == QLatin1String(PollChart::staticMetaObject.className()))
@@ -52,14 +52,26 @@ QString ControlAccessible::text(QAccessible::Text kind) const {
     const ControlSpeech speech = speechOf(*widget());
     switch (kind) {
     case QAccessible::Name:
-        return speech.name;
+        return spokenText(speech.name);
     case QAccessible::Description:
-        return speech.description;
+        return spokenText(speech.description);
     case QAccessible::Accelerator:
         return speech.key;
     default:
         return QAccessibleWidget::text(kind);
     }
+}
+
+// A dialog's own text labels the dialog: a screen reader, which reads the
+// loose labels of a dialog as it opens, leaves it to the dialog (or to its
+// buttons) to say.
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+ControlAccessible::relations(QAccessible::Relation match) const {
+    auto related = QAccessibleWidget::relations(match);
+    if ((match & QAccessible::Label) && isDialogText(*widget()))
+        if (QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(widget()->window()))
+            related.append({dialog, QAccessible::Label});
+    return related;
 }
 
 QStringList ControlAccessible::actionNames() const {

@@ -7,6 +7,7 @@
 #include "ui/art/Words.h"
 #include "ui/controls/PictureControl.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 
 namespace zenvara {
@@ -23,7 +24,20 @@ ControlSpeech said(QAccessible::Role role, const QString& name = {}, const QStri
 
 QString textOf(const QWidget& control) {
     const auto* label = qobject_cast<const QLabel*>(&control);
-    return label ? label->text() : QString();
+    return label ? spokenText(label->text()) : QString();
+}
+
+// The prize shown in the question's place stands between stars.
+QString withoutStars(const QString& text) {
+    QString bare = text;
+    while (bare.startsWith(u'*') || bare.endsWith(u'*')) {
+        if (bare.startsWith(u'*'))
+            bare.remove(0, 1);
+        if (bare.endsWith(u'*'))
+            bare.chop(1);
+        bare = bare.trimmed();
+    }
+    return bare;
 }
 
 QString shownPicture(const QWidget& control) {
@@ -84,7 +98,8 @@ QString answerTexts(const QWidget& board, int answer) {
     const auto* label = board.findChild<const QLabel*>(controlName(answerLabel(answer)));
     if (!label || !label->isVisibleTo(&board) || label->text().isEmpty())
         return {};
-    return QString::number(answer) + u' ' + art::answerLetter(answer) + QStringLiteral(": ") + label->text();
+    return QString::number(answer) + u' ' + art::answerLetter(answer) + QStringLiteral(": ") +
+           spokenText(label->text());
 }
 
 // The audience's share of each answer, as the chart's labels show it.
@@ -92,7 +107,7 @@ QString pollShares(const QWidget& board, int answer) {
     const auto* label = board.findChild<const QLabel*>(controlName(percentLabel(answer - 1)));
     if (!label || !label->isVisibleTo(&board) || label->text().isEmpty())
         return {};
-    return art::answerLetter(answer) + QStringLiteral(": ") + label->text();
+    return art::answerLetter(answer) + QStringLiteral(": ") + spokenText(label->text());
 }
 
 // `first` followed by what `each` says of the four answers, where it says
@@ -127,8 +142,11 @@ std::optional<ControlSpeech> controlSpeech(const QWidget& widget, Control contro
         return said(QAccessible::StaticText, text,
                     QStringLiteral("نسبة الجمهور للإجابة ") +
                         art::answerLetter(int(control) - int(Control::Lblg0) + 1));
+    // A screen reader says a focused label's name alone, never its
+    // description: the answers with their keys are in the question's name.
     case Control::LblQuestion:
-        return said(QAccessible::StaticText, text, withEach(widget, QStringLiteral("السؤال"), answerTexts));
+        return said(QAccessible::StaticText, withEach(widget, withoutStars(text), answerTexts),
+                    QStringLiteral("السؤال"));
     case Control::Ima5050:
         return lifeline(widget, control, QStringLiteral("حذف إجابتين"), QStringLiteral("F2"));
     case Control::Imapaf:
@@ -152,8 +170,7 @@ std::optional<ControlSpeech> controlSpeech(const QWidget& widget, Control contro
     case Control::Imapafper:
         return said(QAccessible::Graphic, QStringLiteral("صورة الصديق"));
     case Control::Imagraph:
-        return said(QAccessible::Chart, QStringLiteral("رأي الجمهور"),
-                    withEach(widget, QString(), pollShares));
+        return said(QAccessible::Chart, withEach(widget, QStringLiteral("رأي الجمهور"), pollShares));
     case Control::Imatype:
         return said(QAccessible::Graphic, shownPicture(widget) == Picture::NoticeIcon
                                               ? QStringLiteral("معلومة")
@@ -163,7 +180,48 @@ std::optional<ControlSpeech> controlSpeech(const QWidget& widget, Control contro
     }
 }
 
+bool isBidiControl(QChar c) {
+    const char16_t code = c.unicode();
+    return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069);
+}
+
 } // namespace
+
+QString spokenText(const QString& shown) {
+    QString text = shown;
+    text.removeIf(isBidiControl);
+    return text.simplified();
+}
+
+QString spokenCaption(const QString& caption) {
+    QString bare = caption;
+    bare.remove(u'&').remove(u'<').remove(u'>');
+    return spokenText(bare);
+}
+
+bool isDialogText(const QWidget& widget) {
+    const std::optional<Control> named = controlNamed(widget.objectName());
+    return named == Control::Lblmsg || named == Control::LblInfo;
+}
+
+QString dialogDescription(const QWidget& dialog) {
+    if (controlNamed(dialog.objectName()) != Control::FrmMsgbox)
+        return {};
+    const auto* message = dialog.findChild<const QLabel*>(controlName(Control::Lblmsg));
+    QStringList parts;
+    if (message && !spokenText(message->text()).isEmpty())
+        parts.append(spokenText(message->text()));
+    QStringList captions;
+    for (const Control name : {Control::CmdYes, Control::CmdNo, Control::CmdOK}) {
+        const auto* button = dialog.findChild<const QAbstractButton*>(controlName(name));
+        if (button && button->isVisibleTo(&dialog))
+            captions.append(spokenCaption(button->text()));
+    }
+    if (!captions.isEmpty())
+        parts.append(captions.join(QStringLiteral(" أو ")));
+    return parts.join(QStringLiteral("، "));
+}
 
 ControlSpeech speechOf(const QWidget& control) {
     if (const std::optional<Control> named = controlNamed(control.objectName()))

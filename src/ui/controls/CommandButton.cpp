@@ -7,6 +7,7 @@
 #include "game/Game.h"
 #include "ui/ModelBinding.h"
 #include "ui/Zoom.h"
+#include "ui/access/ControlSpeech.h"
 #include "ui/art/ArtKit.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/FocusRing.h"
@@ -89,7 +90,7 @@ QPushButton* makeCommandButton(Control name, double fontPoints, ModelBinding& bi
         // A left-to-right isolate: the style draws captions in the window's direction.
         button->setText(captionDirection == Qt::LeftToRight ? u'\u2066' + view.text + u'\u2069' : view.text);
         // A screen reader says the caption without the isolate's marks.
-        button->setAccessibleName(QString(view.text).remove(u'&'));
+        button->setAccessibleName(spokenCaption(view.text));
         QPalette colours = button->palette();
         colours.setColor(QPalette::Button, windowsColour(view.backColor));
         colours.setColor(QPalette::ButtonText, windowsColour(view.foreColor));

@@ -7,6 +7,7 @@
 #include "ui/Zoom.h"
 #include "ui/ZoomKeys.h"
 #include "ui/access/ControlAccessible.h"
+#include "ui/access/SpokenPage.h"
 #include "ui/windows/BackdropWindow.h"
 #include "ui/windows/BoardWindow.h"
 #include "ui/windows/DialogActivation.h"
@@ -30,6 +31,7 @@ GameWindows::GameWindows(const BoardModel& model, Game& game, const GameState& s
       messageDialog_(new MessageDialogWindow(model, game, state, pictures, *board_, *backdrop_, *zoom_)),
       infoDialog_(new InfoDialogWindow(model, game, *board_, *zoom_)),
       reflection_(std::make_unique<Reflection>()) {
+    new SpokenPage(*infoDialog_);
     QCoreApplication::instance()->installEventFilter(dialogKeys_.get());
     QCoreApplication::instance()->installEventFilter(dialogActivation_.get());
     QCoreApplication::instance()->installEventFilter(zoomKeys_.get());
