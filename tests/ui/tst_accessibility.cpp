@@ -9,6 +9,7 @@
 #include "WindowsFixture.h"
 #include "ui/access/ControlSpeech.h"
 #include "ui/controls/LabelControl.h"
+#include "ui/controls/WaitMotion.h"
 #include "ui/windows/BackdropWindow.h"
 #include "ui/windows/BoardWindow.h"
 #include "ui/windows/InfoDialogWindow.h"
@@ -371,6 +372,20 @@ private slots:
         model().setVisible(percentLabel(0), true);
         model().setText(percentLabel(0), QStringLiteral("40%"));
         QTRY_COMPARE(QApplication::focusWidget(), board.findChild<QWidget*>(QStringLiteral("Imagraph")));
+    }
+
+    // The light that plays over the stage during a wait is passed over, not
+    // offered as an unnamed panel among the board's controls.
+    void waitMotionIsPassedOver() {
+        auto* motion = f->windows.board().findChild<WaitMotion*>();
+        QVERIFY(motion);
+        motion->show();
+        QAccessibleInterface* said = face(motion);
+        QVERIFY(said);
+        QCOMPARE(said->role(), QAccessible::Animation);
+        QVERIFY(said->state().invisible);
+        QVERIFY(!said->state().focusable);
+        QVERIFY(said->text(QAccessible::Name).isEmpty());
     }
 
     // A label of any later window (the information dialog's, say) is read too.

@@ -8,6 +8,7 @@
 #include "ui/controls/LabelControl.h"
 #include "ui/controls/PictureControl.h"
 #include "ui/controls/PollChart.h"
+#include "ui/controls/WaitMotion.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -15,6 +16,19 @@
 namespace zenvara {
 
 namespace {
+
+// The light that plays over the stage during a wait only decorates: a screen
+// reader should pass over it, as it passes over anything not shown.
+class DecorationAccessible : public QAccessibleWidget {
+public:
+    explicit DecorationAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Animation) {}
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        state.focusable = false;
+        return state;
+    }
+};
 
 QAccessibleInterface* controlFactory(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType())
@@ -25,6 +39,8 @@ QAccessibleInterface* controlFactory(const QString& className, QObject* object) 
         className == QLatin1String(PictureControl::staticMetaObject.className()) ||
         className == QLatin1String(PollChart::staticMetaObject.className()))
         return new ControlAccessible(static_cast<QWidget*>(object));
+    if (className == QLatin1String(WaitMotion::staticMetaObject.className()))
+        return new DecorationAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
 
