@@ -7,6 +7,7 @@
 // screen reader is a click that the game's guards judge.
 
 #include "WindowsFixture.h"
+#include "support/WindowsAccess.h"
 #include "ui/controls/LabelControl.h"
 #include "ui/windows/BoardWindow.h"
 #include "ui/windows/InfoDialogWindow.h"
@@ -37,7 +38,10 @@ class AccessibilityTest : public QObject {
     }
     QAccessibleInterface* control(Control name) {
         QWidget* board = f->windows.board().findChild<QWidget*>(controlName(name));
-        return face(board ? board : f->windows.messageDialog().findChild<QWidget*>(controlName(name)));
+        return face(
+            board
+                ? board
+                : TestAccess<GameWindows>::messageDialog(f->windows).findChild<QWidget*>(controlName(name)));
     }
 
 private slots:
@@ -247,15 +251,16 @@ private slots:
     // reading order.
     void dialogsAreDialogs() {
         f->showMessage(true, QStringLiteral("هل تبدأ من جديد ؟"));
-        QAccessibleInterface* dialog = face(&f->windows.messageDialog());
+        QAccessibleInterface* dialog = face(&TestAccess<GameWindows>::messageDialog(f->windows));
         QCOMPARE(dialog->role(), QAccessible::Dialog);
-        QCOMPARE(dialog->text(QAccessible::Name), f->windows.messageDialog().windowTitle().trimmed());
+        QCOMPARE(dialog->text(QAccessible::Name),
+                 TestAccess<GameWindows>::messageDialog(f->windows).windowTitle().trimmed());
         QStringList texts;
         for (int i = 0; i < dialog->childCount(); ++i)
             texts.append(dialog->child(i)->text(QAccessible::Name));
         QVERIFY2(texts.contains(QStringLiteral("هل تبدأ من جديد ؟")), qPrintable(texts.join(u'|')));
 
-        QWidget& help = f->windows.infoDialog();
+        QWidget& help = TestAccess<GameWindows>::infoDialog(f->windows);
         QCOMPARE(face(&help)->role(), QAccessible::Dialog);
         for (const char* name : {"CmdNext", "CmdPre"}) {
             const QString said =

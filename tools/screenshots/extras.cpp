@@ -9,6 +9,7 @@
 // Usage (on an X server with a window manager): zenvara_extra_screenshots FOLDER
 #include "game/Game.h"
 #include "platform/QtPlatform.h"
+#include "support/WindowsAccess.h"
 #include "ui/Program.h"
 #include "ui/windows/BoardWindow.h"
 #include "ui/windows/InfoDialogWindow.h"
@@ -36,7 +37,8 @@ int main(int argc, char* argv[]) {
     QTemporaryDir programFolder;
     zenvara::Program program({}, zenvara::KeptPictures(),
                              {.timeScale = 0.1, .programFolder = programFolder.path(), .endProcess = [] {}});
-    zenvara::InfoDialogWindow& help = program.windows().infoDialog();
+    zenvara::InfoDialogWindow& help =
+        zenvara::TestAccess<zenvara::GameWindows>::infoDialog(program.windows());
     const auto shoot = [&](const QString& name) {
         QGuiApplication::primaryScreen()->grabWindow(0).save(folder + u'/' + name + QStringLiteral(".png"));
     };
