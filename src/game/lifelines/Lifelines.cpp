@@ -6,26 +6,45 @@
 #include "game/AnswerControls.h"
 #include "game/Pictures.h"
 
+#include <span>
+
 namespace zenvara {
 
+namespace {
+
+// A lifeline's first steps.
+enum class StartStep {
+    SpendIcon,          // the icon shows itself spent
+    InputOff,           // the board takes no answer
+    KeepTuneItemsStill, // the tune items keep still until the lifeline gives them back
+    MarkUsed,           // used for the game and for this question
+};
+
+// The fifty-fifty is marked used before its icon turns, and leaves the tune items alone.
+constexpr StartStep MarkedThenSpent[] = {StartStep::InputOff, StartStep::MarkUsed, StartStep::SpendIcon};
+// The friend and the poll turn their icons first.
+constexpr StartStep SpentThenMarked[] = {StartStep::SpendIcon, StartStep::InputOff,
+                                         StartStep::KeepTuneItemsStill, StartStep::MarkUsed};
+
+} // namespace
+
+struct Lifelines::Lifeline {
+    Control icon;
+    qint16 GameState::*used;
+    qint16 GameState::*thisQuestion;
+    // With sound off, a click first requests silence, even one that starts nothing.
+    bool silentClick;
+    std::span<const StartStep> start;
+    // The lifeline's own steps; `tuneItems` is what the tune items were.
+    void (Lifelines::*run)(int tuneItems);
+};
+
 const Lifelines::Lifeline Lifelines::Table[3] = {
-    {Control::Ima5050,
-     &GameState::FiftyUsed,
-     &GameState::FiftyThisQuestion,
-     false,
-     {StartStep::InputOff, StartStep::MarkUsed, StartStep::SpendIcon},
+    {Control::Ima5050, &GameState::FiftyUsed, &GameState::FiftyThisQuestion, false, MarkedThenSpent,
      &Lifelines::runFiftyFifty},
-    {Control::Imapaf,
-     &GameState::FriendUsed,
-     &GameState::FriendThisQuestion,
-     false,
-     {StartStep::SpendIcon, StartStep::InputOff, StartStep::KeepTuneItemsStill, StartStep::MarkUsed},
+    {Control::Imapaf, &GameState::FriendUsed, &GameState::FriendThisQuestion, false, SpentThenMarked,
      &Lifelines::runFriendCall},
-    {Control::Imaata,
-     &GameState::PollUsed,
-     &GameState::PollThisQuestion,
-     true,
-     {StartStep::SpendIcon, StartStep::InputOff, StartStep::KeepTuneItemsStill, StartStep::MarkUsed},
+    {Control::Imaata, &GameState::PollUsed, &GameState::PollThisQuestion, true, SpentThenMarked,
      &Lifelines::runAudiencePoll},
 };
 

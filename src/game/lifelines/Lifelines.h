@@ -10,8 +10,6 @@
 #include "game/SoundOptions.h"
 #include "game/Wait.h"
 
-#include <initializer_list>
-
 namespace zenvara {
 
 // The three lifelines: the fifty-fifty (FiftyFifty.cpp), the call to a friend
@@ -37,23 +35,8 @@ public:
     void hideFriendPanel();
 
 private:
-    // A lifeline's first steps, which each lifeline takes in its own order.
-    enum class StartStep {
-        SpendIcon,          // the icon shows itself spent
-        InputOff,           // the board takes no answer
-        KeepTuneItemsStill, // the tune items keep still until the lifeline gives them back
-        MarkUsed,           // used for the game and for this question
-    };
-    struct Lifeline {
-        Control icon;
-        qint16 GameState::*used;
-        qint16 GameState::*thisQuestion;
-        // With sound off, a click first requests silence, even one that starts nothing.
-        bool silentClick;
-        std::initializer_list<StartStep> start;
-        // The lifeline's own steps; `tuneItems` is what the tune items were.
-        void (Lifelines::*run)(int tuneItems);
-    };
+    // Each lifeline: its icon, flags, first steps and own steps (Lifelines.cpp).
+    struct Lifeline;
     static const Lifeline Table[3];
 
     bool mayStart(const Lifeline& lifeline) const;
