@@ -5,7 +5,6 @@
 #include "game/BoardDesign.h"
 #include "game/Game.h"
 #include "game/Pictures.h"
-#include "game/lifelines/Lifelines.h"
 
 namespace zenvara {
 
@@ -22,7 +21,7 @@ void Game::answerClick(int answer, bool onLabel) {
         return;
     if (s_.ConfirmOn == 1) {
         Final_Answer();
-        if (unwind_ != Unwind::None || s_.ConfirmYes == 0)
+        if (wait_.leaving() || s_.ConfirmYes == 0)
             return;
     }
     if (onLabel) {
@@ -33,7 +32,7 @@ void Game::answerClick(int answer, bool onLabel) {
 }
 
 void Game::answerHover(int answer) {
-    if (s_.*Answers[answer].offered == 0 || s_.InputOn == 0 || s_.HoverLock == 1)
+    if (s_.*Answers[answer].offered == 0 || s_.InputOn == 0 || s_.HoverLock)
         return;
     if (s_.AnswerLocked == 0) {
         for (int other = 1; other <= 4; ++other) {
@@ -43,7 +42,7 @@ void Game::answerHover(int answer) {
             board_.setForeColor(answerLabel(other), lit ? Colour::Black : Colour::White);
         }
     }
-    restLifelineIcons();
+    lifelines_.restIcons();
 }
 
 // The pointer over the board, the question frame or the question label takes
@@ -57,51 +56,35 @@ void Game::clearAnswerHighlight(bool whiteQuitLabel, bool restConfirmIcons) {
         if (whiteQuitLabel)
             board_.setForeColor(Control::LblQuit, Colour::White);
     }
-    restLifelineIcons();
+    lifelines_.restIcons();
     if (restConfirmIcons) {
         board_.setPicture(Control::Imano, pictureOf(Control::Imano));
         board_.setPicture(Control::Imayes, pictureOf(Control::Imayes));
     }
 }
 
-void Game::restLifelineIcons() {
-    for (const LifelineIcon& lifeline : LifelineIcons)
-        board_.setPicture(lifeline.icon,
-                          pictureOf(lifeline.icon, s_.*lifeline.used != 0 ? Look::Spent : Look::Rest));
-}
-
 void Game::Final_Answer() {
     s_.ConfirmYes = 0;
     s_.AnswerLocked = 1;
     if (s_.FriendThisQuestion == 1)
-        hideFriendPanel();
+        lifelines_.hideFriendPanel();
     if (s_.PollThisQuestion == 1)
-        hidePollChart();
+        lifelines_.hidePollChart();
     board_.setPicture(Control::Imafa, pictureOf(Control::Imafa, Look::Lit));
     for (const Control control : {Control::Imafa, Control::Imayes, Control::Imano})
         board_.setVisible(control, true);
     s_.ConfirmDone = 0;
-    if (!waitFor([&] { return s_.ConfirmDone == 1; }))
+    if (!wait_.until([&] { return s_.ConfirmDone == 1; }))
         return;
     if (s_.FriendThisQuestion == 1) {
         for (const Control control : {Control::Lblpafout, Control::Lblpafin, Control::Imapafper})
             board_.setVisible(control, true);
     }
     if (s_.PollThisQuestion == 1)
-        showPollChart();
+        lifelines_.showPollChart();
     s_.AnswerLocked = 0;
     for (const Control control : {Control::Imafa, Control::Imayes, Control::Imano})
         board_.setVisible(control, false);
-}
-
-// Shows the poll chart again as the poll drew it: each column with as many
-// slices as its answer's votes; the percentage labels keep their texts.
-void Game::showPollChart() {
-    for (int i = 0; i < 4; ++i)
-        board_.setCount(pollColumn(i), static_cast<int>(s_.PollVotes[i + 1]));
-    for (int i = 0; i < 4; ++i)
-        board_.setVisible(percentLabel(i), true);
-    board_.setVisible(Control::Imagraph, true);
 }
 
 } // namespace zenvara

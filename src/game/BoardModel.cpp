@@ -53,13 +53,4 @@ void BoardModel::setOpaque(Control control, bool opaque) {
     assign(control, &ControlView::opaque, opaque);
 }
 
-void BoardModel::setSize(Control control, int widthTwips, int heightTwips) {
-    ControlView& view = controls_[int(control)];
-    if (view.width == widthTwips && view.height == heightTwips)
-        return;
-    view.width = widthTwips;
-    view.height = heightTwips;
-    emit changed(control);
-}
-
 } // namespace zenvara

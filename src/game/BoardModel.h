@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/Control.h"
+#include "game/TestAccess.h"
 
 #include <QObject>
 #include <QString>
@@ -49,7 +50,6 @@ public:
     void setFontSize(Control control, double points);
     void setLeft(Control control, int twips);
     void setTop(Control control, int twips);
-    void setSize(Control control, int widthTwips, int heightTwips);
     void setCount(Control control, int count);
     void setOpaque(Control control, bool opaque);
 
@@ -57,6 +57,8 @@ signals:
     void changed(zenvara::Control control);
 
 private:
+    friend struct TestAccess<BoardModel>;
+
     template <typename T> void assign(Control control, T ControlView::*field, const T& value);
 
     std::array<ControlView, ControlCount> controls_;

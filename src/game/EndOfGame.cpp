@@ -22,7 +22,7 @@ void Game::Calculate_Winnings() {
 }
 
 void Game::End_Of_Game() {
-    s_.HoverLock = 1;
+    s_.HoverLock = true;
     board_.setVisible(Control::Imaincorrect, false);
     Calculate_Winnings();
     recordEnd(s_.WalkedAway != 0 ? GameEnd::WalkedAway : GameEnd::WrongAnswer, s_.Level, s_.Winnings);
@@ -31,12 +31,12 @@ void Game::End_Of_Game() {
         board_.setPicture(answerPanel(correct), pictureOf(answerPanel(correct), Look::Right));
         board_.setForeColor(answerLabel(correct), Colour::Black);
     }
-    if (!showMessage(QStringLiteral(" Zenvara "), MessageKind::Notice,
-                     u' ' + s_.Winnings + QStringLiteral("  ")))
+    if (!message_.show(QStringLiteral(" Zenvara "), MessageDialog::Kind::Notice,
+                       u' ' + s_.Winnings + QStringLiteral("  ")))
         return;
     Clear_Screen();
-    if (!showMessage(QStringLiteral(" Zenvara "), MessageKind::Question,
-                     QStringLiteral(" هل تبدأ من جديد ؟ ")))
+    if (!message_.show(QStringLiteral(" Zenvara "), MessageDialog::Kind::Question,
+                       QStringLiteral(" هل تبدأ من جديد ؟ ")))
         return;
     if (s_.MsgResult != 6) {
         Exit_Game();
@@ -46,8 +46,8 @@ void Game::End_Of_Game() {
 }
 
 void Game::startNewGame() {
-    s_.ProceedFlag = 1;
-    unwind_ = Unwind::NewGame;
+    s_.ProceedFlag = true;
+    wait_.setUnwind(Unwind::NewGame);
 }
 
 void Game::walkAwayClick() {
@@ -56,7 +56,7 @@ void Game::walkAwayClick() {
     s_.Winnings = s_.PrizeNames[s_.Level - 1];
     const QString text = QStringLiteral("هل  تريد الخروج من البرنامج ") + u'\n' +
                          QStringLiteral(" و تكتفي بمبلغ  ") + u'\n' + s_.Winnings;
-    if (!showMessage(QStringLiteral(" Zenvara "), MessageKind::Question, text) || s_.MsgResult != 6)
+    if (!message_.show(QStringLiteral(" Zenvara "), MessageDialog::Kind::Question, text) || s_.MsgResult != 6)
         return;
     board_.setVisible(Control::LblQuit, false);
     s_.WalkedAway = 1;
@@ -66,8 +66,8 @@ void Game::walkAwayClick() {
 }
 
 void Game::exitCommand() {
-    if (!showMessage(QStringLiteral(" Zenvara "), MessageKind::Question,
-                     QStringLiteral("هل تريد فعلا الخروج من البرنامج ؟")) ||
+    if (!message_.show(QStringLiteral(" Zenvara "), MessageDialog::Kind::Question,
+                       QStringLiteral("هل تريد فعلا الخروج من البرنامج ؟")) ||
         s_.MsgResult != 6)
         return;
     s_.SoundPath = (platform_.programFolder() + u'/').trimmed();
@@ -80,7 +80,7 @@ void Game::Exit_Game() {
         recordEnd(GameEnd::ProgramClosed, s_.Level, QString());
     recorder_->programEnding();
     Save_Shuffle_File(s_);
-    unwind_ = Unwind::Exit;
+    wait_.setUnwind(Unwind::Exit);
     for (const Control window : {Control::FrmBoard2, Control::FrmMsgbox, Control::Form1})
         board_.setVisible(window, false);
     platform_.endProgram();

@@ -5,20 +5,27 @@
 
 #include "game/BoardModel.h"
 #include "game/GameState.h"
+#include "game/InfoDialog.h"
+#include "game/MessageDialog.h"
 #include "game/Platform.h"
 #include "game/Random.h"
+#include "game/SoundOptions.h"
+#include "game/TestAccess.h"
+#include "game/Wait.h"
+#include "game/lifelines/Lifelines.h"
 #include "game/questions/QuestionSource.h"
 #include "game/records/GameRecorder.h"
 
 #include <QHash>
-#include <functional>
 
 namespace zenvara {
 
-// The board's procedures and event handlers: the load step, the game loop and
-// every handler of the board and the two dialogs. It reads and writes the
-// game record, shows everything through the board model and reaches the
-// outside world only through the platform.
+// The board's load step, the game loop and the board's event handlers. It
+// reads and writes the game record, shows everything through the board model
+// and reaches the outside world only through the platform. The lifelines,
+// the sound options and the two dialogs are parts of their own, each over
+// the record, the model and what else its job needs; the board's events
+// reach them through the handler table (GameEvents.cpp).
 class Game {
 public:
     Game(GameState& state, BoardModel& board, Platform& platform, QuestionSource questions = {});
@@ -45,34 +52,19 @@ public:
     // Whether a click on `control` has a handler.
     static bool actsOnClick(Control control);
 
-    bool programEnded() const { return unwind_ == Unwind::Exit; }
-
     // Tells every game's questions and end to `recorder` from now on; without
     // it nothing is kept.
     void recordTo(GameRecorder& recorder) { recorder_ = &recorder; }
 
 private:
-    // How the game is being left: a wait that sees anything but None returns
-    // at once, and every step after it returns too, down to the game loop.
-    enum class Unwind { None, NewGame, Exit };
+    friend struct TestAccess<Game>;
 
     using ClickHandler = void (*)(Game&);
     static const QHash<Control, ClickHandler>& clickHandlers();
     bool takesInput(Control control) const;
 
-    // Waits (GameLoop.cpp). Each returns false when the game is being left.
-    bool waitFor(const std::function<bool()>& done);
-    // The two timers that pause the game, each with the flag its tick sets.
-    struct PauseTimer {
-        Timer timer;
-        qint16 GameState::*done;
-    };
-    static constexpr PauseTimer Tmr001{Timer::Tmr001, &GameState::Tmr001Done};
-    static constexpr PauseTimer Tmr002{Timer::Tmr002, &GameState::Tmr002Done};
-    bool pause(const PauseTimer& timer, int ms);
-    void timerTick(Timer timer);
-
     // Game loop (GameLoop.cpp).
+    void timerTick(Timer timer);
     void New_Game();
     void playGame();
     bool closeQuestion();
@@ -83,8 +75,6 @@ private:
     void wonGame();
     void Clear_Top_Screen();
     void Clear_Screen();
-    void hidePollChart();
-    void hideFriendPanel();
     void restLadder();
     void resetAnswerPanels();
     void markCorrectAnswer();
@@ -101,9 +91,7 @@ private:
     void answerClick(int answer, bool onLabel);
     void answerHover(int answer);
     void clearAnswerHighlight(bool whiteQuitLabel, bool restConfirmIcons);
-    void restLifelineIcons();
     void Final_Answer();
-    void showPollChart();
 
     // End of game, walk-away and exit (EndOfGame.cpp).
     void Calculate_Winnings();
@@ -112,37 +100,6 @@ private:
     void exitCommand();
     void Exit_Game();
     void startNewGame();
-
-    // Sound and its menu items (SoundOptions.cpp).
-    void Play_Sound(int number);
-    void playTune();
-    int keepTuneItemsStill();
-    void giveTuneItemsBack(int remembered);
-    void soundOnClick();
-    void soundOffClick();
-    void tuneClick(int tune);
-
-    // The lifelines (lifelines/).
-    bool lifelineMayStart(qint16 used) const;
-    void lifelineHover(Control icon);
-    static bool isLifelineIcon(Control control);
-    int beginLifeline(Control icon, qint16 GameState::*used, qint16 GameState::*thisQuestion);
-    void tuneCutByPathRequest();
-    void fiftyFiftyClick();
-    void friendCallClick();
-    void audiencePollClick();
-
-    // The message dialog (MessageDialog.cpp).
-    enum class MessageKind { Question, Notice };
-    bool showMessage(const QString& caption, MessageKind kind, const QString& text);
-    void messageButtonClick(bool yes);
-
-    // The information dialog (InfoDialog.cpp).
-    void infoMenuClick();
-    void infoActivate();
-    void Display_Help();
-    void infoNextClick();
-    void infoPreviousClick();
 
     // What the teacher's results keep (GameRecording.cpp).
     GameStart bankIdentity() const;
@@ -160,7 +117,11 @@ private:
     Platform& platform_;
     QuestionSource questions_;
     Random random_{0};
-    Unwind unwind_ = Unwind::None;
+    Wait wait_{s_, platform_};
+    SoundOptions sound_{s_, board_, platform_};
+    MessageDialog message_{s_, board_, sound_, wait_};
+    InfoDialog info_{s_, board_, sound_, wait_};
+    Lifelines lifelines_{s_, board_, platform_, random_, sound_, wait_};
 
     NoRecorder noRecorder_;
     GameRecorder* recorder_ = &noRecorder_;

@@ -34,16 +34,16 @@ const QHash<Control, Game::ClickHandler>& Game::clickHandlers() {
          }},
         {Control::Imano, [](Game& g) { g.s_.ConfirmDone = 1; }},
         {Control::LblQuit, [](Game& g) { g.walkAwayClick(); }},
-        {Control::Ima5050, [](Game& g) { g.fiftyFiftyClick(); }},
-        {Control::Imapaf, [](Game& g) { g.friendCallClick(); }},
-        {Control::Imaata, [](Game& g) { g.audiencePollClick(); }},
-        {Control::CmdYes, [](Game& g) { g.messageButtonClick(true); }},
-        {Control::CmdNo, [](Game& g) { g.messageButtonClick(false); }},
-        {Control::CmdOK, [](Game& g) { g.messageButtonClick(false); }},
+        {Control::Ima5050, [](Game& g) { g.lifelines_.click(Control::Ima5050); }},
+        {Control::Imapaf, [](Game& g) { g.lifelines_.click(Control::Imapaf); }},
+        {Control::Imaata, [](Game& g) { g.lifelines_.click(Control::Imaata); }},
+        {Control::CmdYes, [](Game& g) { g.message_.buttonClick(true); }},
+        {Control::CmdNo, [](Game& g) { g.message_.buttonClick(false); }},
+        {Control::CmdOK, [](Game& g) { g.message_.buttonClick(false); }},
         {Control::mexit, [](Game& g) { g.exitCommand(); }},
-        {Control::minfo, [](Game& g) { g.infoMenuClick(); }},
-        {Control::CmdNext, [](Game& g) { g.infoNextClick(); }},
-        {Control::CmdPre, [](Game& g) { g.infoPreviousClick(); }},
+        {Control::minfo, [](Game& g) { g.info_.menuClick(); }},
+        {Control::CmdNext, [](Game& g) { g.info_.nextClick(); }},
+        {Control::CmdPre, [](Game& g) { g.info_.previousClick(); }},
         {Control::Label4, [](Game& g) { g.reflectionSpotClick(); }},
         {Control::mconon,
          [](Game& g) {
@@ -57,10 +57,10 @@ const QHash<Control, Game::ClickHandler>& Game::clickHandlers() {
              g.board_.setEnabled(Control::mconoff, false);
              g.board_.setEnabled(Control::mconon, true);
          }},
-        {Control::mson, [](Game& g) { g.soundOnClick(); }},
-        {Control::msoff, [](Game& g) { g.soundOffClick(); }},
-        {Control::mtr1, [](Game& g) { g.tuneClick(1); }},
-        {Control::mtr2, [](Game& g) { g.tuneClick(2); }},
+        {Control::mson, [](Game& g) { g.sound_.soundOnClick(); }},
+        {Control::msoff, [](Game& g) { g.sound_.soundOffClick(); }},
+        {Control::mtr1, [](Game& g) { g.sound_.tuneClick(1); }},
+        {Control::mtr2, [](Game& g) { g.sound_.tuneClick(2); }},
     };
     return handlers;
 }
@@ -71,7 +71,7 @@ bool Game::actsOnClick(Control control) {
 
 // While a dialog is up it is modal: the other windows take no input.
 bool Game::takesInput(Control control) const {
-    if (unwind_ != Unwind::None)
+    if (wait_.leaving())
         return false;
     for (const auto& modal : ModalDialogs) {
         if (board_[modal.dialog].visible)
@@ -99,7 +99,7 @@ void Game::keyClick(Control control) {
         click(control);
         // Declined at the final-answer prompt: the highlight goes, as it goes
         // when the pointer leaves the answer.
-        if (unwind_ == Unwind::None && s_.ChosenAnswer == 0 && s_.HoverLock != 1)
+        if (!wait_.leaving() && s_.ChosenAnswer == 0 && !s_.HoverLock)
             clearAnswerHighlight(true, true);
         return;
     }
@@ -112,16 +112,16 @@ void Game::mouseMove(Control control) {
     if (const int answer = answerOf(control))
         return answerHover(answer);
 
-    if (isLifelineIcon(control)) {
-        lifelineHover(control);
+    if (Lifelines::isIcon(control)) {
+        lifelines_.hover(control);
     } else if (control == Control::FrmBoard2) {
-        if (s_.HoverLock != 1 && s_.ChosenAnswer == 0)
+        if (!s_.HoverLock && s_.ChosenAnswer == 0)
             clearAnswerHighlight(true, true);
     } else if (control == Control::Imaquest) {
-        if (s_.HoverLock != 1)
+        if (!s_.HoverLock)
             clearAnswerHighlight(false, false);
     } else if (control == Control::LblQuestion) {
-        if (s_.HoverLock != 1)
+        if (!s_.HoverLock)
             clearAnswerHighlight(false, true);
     } else if (control == Control::Imayes) {
         board_.setPicture(Control::Imayes, pictureOf(Control::Imayes, Look::Lit));
@@ -148,7 +148,7 @@ void Game::closeRequested(Control form) {
 
 void Game::activated(Control form) {
     if (form == Control::FrmHelp && board_[form].visible)
-        infoActivate();
+        info_.activate();
 }
 
 } // namespace zenvara

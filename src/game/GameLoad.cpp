@@ -56,7 +56,7 @@ void Game::Load() {
 
     // The controls stand where the board was designed to have them; what the
     // load step changes on top of that is their pictures and colours.
-    restLifelineIcons();
+    lifelines_.restIcons();
     board_.setPicture(Control::Imafa, pictureOf(Control::Imafa));
     board_.setVisible(Control::Imafa, false);
     board_.setForeColor(Control::LblQuestion, Colour::White);
@@ -72,13 +72,13 @@ void Game::Load() {
     platform_.startTimer(Timer::Timer7, 1250);
 
     if (!fillQuestionBank()) {
-        unwind_ = Unwind::Exit;
+        wait_.setUnwind(Unwind::Exit);
         platform_.endProgram();
         return;
     }
     bank_ = bankIdentity();
     Load_Shuffle_State(s_, platform_, random_, systemAccountSources(), questions_.stateName);
-    s_.ProceedFlag = 1;
+    s_.ProceedFlag = true;
     New_Game();
 }
 

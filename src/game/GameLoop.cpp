@@ -16,26 +16,14 @@ constexpr qint16 FlashEnd = 15;
 
 } // namespace
 
-bool Game::waitFor(const std::function<bool()>& done) {
-    platform_.waitUntil([&] { return unwind_ != Unwind::None || done(); });
-    return unwind_ == Unwind::None;
-}
-
-bool Game::pause(const PauseTimer& timer, int ms) {
-    qint16& doneFlag = s_.*timer.done;
-    doneFlag = 0;
-    platform_.startTimer(timer.timer, ms);
-    return waitFor([&] { return doneFlag == 1; });
-}
-
 void Game::timerTick(Timer timer) {
     switch (timer) {
     case Timer::Tmr001:
-        s_.Tmr001Done = 1;
+        s_.Tmr001Done = true;
         platform_.stopTimer(timer);
         return;
     case Timer::Tmr002:
-        s_.Tmr002Done = 1;
+        s_.Tmr002Done = true;
         platform_.stopTimer(timer);
         return;
     case Timer::Tmr003:
@@ -43,16 +31,16 @@ void Game::timerTick(Timer timer) {
         return;
     case Timer::Timer1:
         // The second ring of the friend call.
-        Play_Sound(110);
+        sound_.Play_Sound(110);
         platform_.stopTimer(timer);
         return;
     case Timer::Timer2:
         platform_.stopTimer(Timer::Timer3);
-        Play_Sound(107);
+        sound_.Play_Sound(107);
         return;
     case Timer::Timer3:
         platform_.stopTimer(Timer::Timer2);
-        Play_Sound(108);
+        sound_.Play_Sound(108);
         return;
     case Timer::Timer5:
         cycleCreditColours(Colour::White, Colour::Yellow, Colour::White, Colour::Yellow);
@@ -77,8 +65,8 @@ void Game::cycleCreditColours(quint32 label1, quint32 label2, quint32 label3, qu
 // here, so an ended game leaves nothing behind: no pending wait, no frame on
 // the stack, no running one-shot timer.
 void Game::New_Game() {
-    while (unwind_ != Unwind::Exit) {
-        unwind_ = Unwind::None;
+    while (wait_.unwind() != Unwind::Exit) {
+        wait_.setUnwind(Unwind::None);
         for (const Timer timer : {Timer::Tmr001, Timer::Tmr002, Timer::Tmr003})
             platform_.stopTimer(timer);
         playGame();
@@ -87,22 +75,22 @@ void Game::New_Game() {
 
 void Game::playGame() {
     // Opening of a game.
-    s_.Tmr001Done = 0;
+    s_.Tmr001Done = false;
     s_.WalkedAway = 0;
     board_.setVisible(Control::LblQuit, false);
     board_.setPicture(Control::Ima5050, pictureOf(Control::Ima5050));
     board_.setPicture(Control::Imapaf, pictureOf(Control::Imapaf));
     board_.setPicture(Control::Imaata, pictureOf(Control::Imaata));
-    hideFriendPanel();
-    hidePollChart();
+    lifelines_.hideFriendPanel();
+    lifelines_.hidePollChart();
     if (s_.SoundOn == 1) {
-        const int tuneItems = keepTuneItemsStill();
-        Play_Sound(106);
-        if (!pause(Tmr001, 6400))
+        const int tuneItems = sound_.keepTuneItemsStill();
+        sound_.Play_Sound(106);
+        if (!wait_.pause(Wait::Tmr001, 6400))
             return;
-        giveTuneItemsBack(tuneItems);
+        sound_.giveTuneItemsBack(tuneItems);
     }
-    if (!waitFor([&] { return s_.ProceedFlag == 1; }))
+    if (!wait_.until([&] { return s_.ProceedFlag; }))
         return;
     s_.FiftyUsed = 0;
     s_.FriendUsed = 0;
@@ -113,36 +101,36 @@ void Game::playGame() {
 
     for (;;) {
         // Question step.
-        s_.HoverLock = 1;
+        s_.HoverLock = true;
         if (s_.Level > 1 && s_.SoundOn == 1) {
-            const int tuneItems = keepTuneItemsStill();
-            Play_Sound(109);
-            if (!pause(Tmr002, 3700))
+            const int tuneItems = sound_.keepTuneItemsStill();
+            sound_.Play_Sound(109);
+            if (!wait_.pause(Wait::Tmr002, 3700))
                 return;
-            giveTuneItemsBack(tuneItems);
+            sound_.giveTuneItemsBack(tuneItems);
         }
-        playTune();
+        sound_.playTune();
         if (s_.PollThisQuestion == 1) {
-            hidePollChart();
+            lifelines_.hidePollChart();
             s_.PollThisQuestion = 0;
         }
         if (s_.FriendThisQuestion == 1) {
-            hideFriendPanel();
+            lifelines_.hideFriendPanel();
             s_.FriendThisQuestion = 0;
         }
         resetAnswerPanels();
         s_.AnswerAOn = s_.AnswerBOn = s_.AnswerCOn = s_.AnswerDOn = 0;
-        s_.HoverLock = 0;
+        s_.HoverLock = false;
         s_.FiftyThisQuestion = 0;
         putQuestionOnBoard();
         recordQuestionShown();
-        s_.ProceedFlag = 0;
+        s_.ProceedFlag = false;
         s_.QuestionActive = 1;
         if (s_.Level > 1)
             board_.setVisible(Control::LblQuit, true);
 
         // Answer wait: the handlers of the board set ChosenAnswer.
-        if (!waitFor([&] { return s_.ChosenAnswer != 0; }))
+        if (!wait_.until([&] { return s_.ChosenAnswer != 0; }))
             return;
         recordAnswer(s_.ChosenAnswer);
         if (s_.CorrectAnswer.toInt() != s_.ChosenAnswer) {
@@ -169,11 +157,11 @@ void Game::playGame() {
 // holds the verdict back behind the suspense sound.
 bool Game::closeQuestion() {
     s_.QuestionActive = 0;
-    s_.HoverLock = 1;
+    s_.HoverLock = true;
     board_.setVisible(Control::LblQuit, false);
     if (s_.SoundOn == 1 && s_.Level > 9) {
-        Play_Sound(102);
-        return pause(Tmr002, 2600);
+        sound_.Play_Sound(102);
+        return wait_.pause(Wait::Tmr002, 2600);
     }
     return true;
 }
@@ -181,15 +169,15 @@ bool Game::closeQuestion() {
 // Plays the verdict's sound and pauses for it; without sound, silence.
 bool Game::verdictSound(int number, int ms) {
     if (s_.SoundOn == 0) {
-        Play_Sound(112);
+        sound_.Play_Sound(112);
         return true;
     }
-    Play_Sound(number);
-    return pause(Tmr002, ms);
+    sound_.Play_Sound(number);
+    return wait_.pause(Wait::Tmr002, ms);
 }
 
 bool Game::revealCorrect() {
-    s_.ProceedFlag = 1;
+    s_.ProceedFlag = true;
     if (!closeQuestion())
         return false;
     markCorrectAnswer();
@@ -207,20 +195,20 @@ bool Game::revealWrong() {
     // The flash: 14 ticks of Tmr003, dark on the odd ones, green on the even.
     platform_.startTimer(Timer::Tmr003, 130);
     s_.FlashCount = 1;
-    s_.FlashOn = 0;
-    const bool going = waitFor([&] { return s_.FlashCount >= FlashEnd; });
+    s_.FlashOn = false;
+    const bool going = wait_.until([&] { return s_.FlashCount >= FlashEnd; });
     platform_.stopTimer(Timer::Tmr003);
     if (!going)
         return false;
     markCorrectAnswer();
-    return pause(Tmr002, 2500);
+    return wait_.pause(Wait::Tmr002, 2500);
 }
 
 void Game::flashStep() {
     const int correct = s_.CorrectAnswer.toInt();
     if (correct < 1 || correct > 4)
         return;
-    if (s_.FlashOn == 1) {
+    if (s_.FlashOn) {
         markCorrectAnswer();
     } else {
         board_.setPicture(answerPanel(correct), pictureOf(answerPanel(correct), Look::Dark));
@@ -228,7 +216,7 @@ void Game::flashStep() {
         board_.setForeColor(answerLabel(correct), Colour::White);
     }
     ++s_.FlashCount;
-    s_.FlashOn = s_.FlashOn == 0 ? 1 : 0;
+    s_.FlashOn = !s_.FlashOn;
     // The flash ends with its 14th tick, even when a modal dialog opened
     // meanwhile keeps the game loop from seeing the count until it closes.
     if (s_.FlashCount >= FlashEnd)
@@ -241,7 +229,7 @@ bool Game::announcePrize() {
     ++s_.Level;
     s_.ChosenAnswer = 0;
     Clear_Top_Screen();
-    if (!pause(Tmr001, 1500))
+    if (!wait_.pause(Wait::Tmr001, 1500))
         return false;
     board_.setVisible(Control::Imacorrect, false);
     const Control question = Control::LblQuestion;
@@ -252,22 +240,23 @@ bool Game::announcePrize() {
     resetAnswerPanels();
     for (int answer = 1; answer <= 4; ++answer)
         board_.setVisible(answerLabel(answer), false);
-    s_.HoverLock = 1;
-    return pause(Tmr001, 2000);
+    s_.HoverLock = true;
+    return wait_.pause(Wait::Tmr001, 2000);
 }
 
 void Game::wonGame() {
     board_.setPicture(Control::Imamo15, pictureOf(Control::Imamo15, Look::Lit));
-    s_.HoverLock = 1;
+    s_.HoverLock = true;
     board_.setVisible(Control::LblQuestion, false);
     Clear_Top_Screen();
     board_.setVisible(Control::FrmBoard2, false);
     board_.setVisible(Control::Form1, true);
-    if (!showMessage(QStringLiteral("Zenvara"), MessageKind::Question, QStringLiteral("تبدأ مرة أخري")))
+    if (!message_.show(QStringLiteral("Zenvara"), MessageDialog::Kind::Question,
+                       QStringLiteral("تبدأ مرة أخري")))
         return;
     if (s_.MsgResult != 6) {
         if (s_.SoundOn == 0)
-            Play_Sound(112);
+            sound_.Play_Sound(112);
         Exit_Game();
         return;
     }
@@ -280,22 +269,9 @@ void Game::wonGame() {
     startNewGame();
 }
 
-void Game::hideFriendPanel() {
-    for (const Control control : {Control::Imapafper, Control::Lblpafout, Control::Lblpafin})
-        board_.setVisible(control, false);
-}
-
-void Game::hidePollChart() {
-    for (const Control column : {Control::Lblcola, Control::Lblcolb, Control::Lblcolc, Control::Lblcold})
-        board_.setCount(column, 0);
-    for (int i = 0; i < 4; ++i)
-        board_.setVisible(percentLabel(i), false);
-    board_.setVisible(Control::Imagraph, false);
-}
-
 void Game::Clear_Top_Screen() {
-    hideFriendPanel();
-    hidePollChart();
+    lifelines_.hideFriendPanel();
+    lifelines_.hidePollChart();
 }
 
 void Game::Clear_Screen() {

@@ -20,8 +20,9 @@ constexpr int AnswerCodeSlots = 57;
 constexpr int FriendCount = 4;
 
 // The one program-wide game record. Every member keeps the name the rest of the
-// game uses for it; all values start at zero or empty and the board's load
-// step sets the defaults. Integers are 16-bit as in the stored state file.
+// game uses for it; all values start at zero, false or empty and the board's
+// load step sets the defaults. Integers are 16-bit as in the stored state file;
+// the flags that are only ever set and awaited by the game itself are bools.
 struct GameState {
     // Options, changed from the board's menus.
     qint16 SoundOn = 0;
@@ -32,7 +33,7 @@ struct GameState {
     qint16 Level = 0;
     qint16 ChosenAnswer = 0;
     qint16 QuestionActive = 0;
-    qint16 HoverLock = 0;
+    bool HoverLock = false;
     qint16 InputOn = 0;
     qint16 AnswerLocked = 0;
     qint16 WalkedAway = 0;
@@ -56,11 +57,11 @@ struct GameState {
     Array1<qint32, 4> PollVotes{};
 
     // Wait flags, set by timer ticks and clicks and awaited by the game loop.
-    qint16 ProceedFlag = 0;
-    qint16 Tmr001Done = 0;
-    qint16 Tmr002Done = 0;
+    bool ProceedFlag = false;
+    bool Tmr001Done = false;
+    bool Tmr002Done = false;
     qint16 FlashCount = 0;
-    qint16 FlashOn = 0;
+    bool FlashOn = false;
     qint16 ConfirmDone = 0;
     qint16 ConfirmYes = 0;
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the Zenvara developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Game.h"
+#include "game/InfoDialog.h"
 
 namespace zenvara {
 
@@ -41,21 +41,21 @@ QString pageText(int page) {
 // Shows the dialog modally: the menu command returns once it is closed. The
 // board's timers keep ticking meanwhile, and a wait of the game that was in
 // progress goes on when it returns.
-void Game::infoMenuClick() {
+void InfoDialog::menuClick() {
     board_.setVisible(Dialog, true);
-    infoActivate();
-    waitFor([&] { return !board_[Dialog].visible; });
+    activate();
+    wait_.until([&] { return !board_[Dialog].visible; });
 }
 
 // Every time the dialog becomes the active window it starts again on page 1.
-void Game::infoActivate() {
+void InfoDialog::activate() {
     s_.HelpPage = 1;
     board_.setVisible(Previous, true);
     board_.setVisible(Next, true);
     Display_Help();
 }
 
-void Game::Display_Help() {
+void InfoDialog::Display_Help() {
     const int page = s_.HelpPage;
     if (page < 1 || page > 3)
         return;
@@ -72,16 +72,16 @@ void Game::Display_Help() {
 }
 
 // A hidden button takes no click, so the page stays within 1 to 3.
-void Game::infoNextClick() {
+void InfoDialog::nextClick() {
     if (!board_[Next].visible)
         return;
     if (s_.SoundOn == 0)
-        Play_Sound(112);
+        sound_.Play_Sound(112);
     ++s_.HelpPage;
     Display_Help();
 }
 
-void Game::infoPreviousClick() {
+void InfoDialog::previousClick() {
     if (!board_[Previous].visible)
         return;
     if (s_.HelpPage > 1)

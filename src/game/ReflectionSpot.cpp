@@ -30,7 +30,7 @@ void Game::reflectionSpotClick() {
 // A reflection that has stopped by itself leaves the spot as a failed start
 // does: ready for another try, once the player knows why.
 void Game::reflectionStopped(const ReflectionError& why) {
-    if (unwind_ == Unwind::Exit)
+    if (wait_.unwind() == Unwind::Exit)
         return;
     board_.setEnabled(Spot, true);
     reportReflectionError(why);

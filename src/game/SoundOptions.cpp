@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 the Zenvara developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Game.h"
+#include "game/SoundOptions.h"
 
 namespace zenvara {
 
 // Every sound request goes through here. While sound is off each request is
 // turned into the silence request, so the board stays silent without a timer
 // waking the program to cut what a step started regardless of the option.
-void Game::Play_Sound(int number) {
+void SoundOptions::Play_Sound(int number) {
     platform_.playSound(s_.SoundOn == 1 ? number : 112);
 }
 
-void Game::playTune() {
+void SoundOptions::playTune() {
     if (s_.TuneChoice == 1)
         Play_Sound(107);
     else if (s_.TuneChoice == 2)
@@ -21,7 +21,7 @@ void Game::playTune() {
 
 // The tune items are taken out of use around a jingle. Only one of them comes
 // back: the later of the two that were in use wins.
-int Game::keepTuneItemsStill() {
+int SoundOptions::keepTuneItemsStill() {
     int remembered = 0;
     if (board_[Control::mtr1].enabled)
         remembered = 1;
@@ -32,14 +32,22 @@ int Game::keepTuneItemsStill() {
     return remembered;
 }
 
-void Game::giveTuneItemsBack(int remembered) {
+void SoundOptions::giveTuneItemsBack(int remembered) {
     if (remembered == 1)
         board_.setEnabled(Control::mtr1, true);
     else if (remembered == 2)
         board_.setEnabled(Control::mtr2, true);
 }
 
-void Game::soundOffClick() {
+// The question's tune is requested again and the request by the (empty)
+// sound path cuts it at once, so the board stays quiet until the next
+// question or the next tick of a tune repeat timer.
+void SoundOptions::tuneCutByPathRequest() {
+    playTune();
+    platform_.playSoundPath(s_.SoundPath);
+}
+
+void SoundOptions::soundOffClick() {
     s_.SoundOn = 0;
     Play_Sound(112);
     platform_.stopTimer(Timer::Timer2);
@@ -48,7 +56,7 @@ void Game::soundOffClick() {
     board_.setEnabled(Control::msoff, false);
 }
 
-void Game::soundOnClick() {
+void SoundOptions::soundOnClick() {
     const qint16 tune = s_.TuneChoice;
     s_.SoundOn = 1;
     if (tune == 1) {
@@ -64,7 +72,7 @@ void Game::soundOnClick() {
     board_.setEnabled(Control::msoff, true);
 }
 
-void Game::tuneClick(int tune) {
+void SoundOptions::tuneClick(int tune) {
     s_.TuneChoice = static_cast<qint16>(tune);
     board_.setEnabled(Control::mtr1, tune != 1);
     board_.setEnabled(Control::mtr2, tune != 2);

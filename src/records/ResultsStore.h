@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "game/TestAccess.h"
 #include "game/records/GameRecorder.h"
 
 #include <QDateTime>
@@ -45,10 +46,10 @@ public:
 
     // Returns once everything handed over so far has been tried.
     void waitUntilWritten();
-    // Writes the file refused at the last try, kept for the next.
-    int pendingWrites() const { return refused_; }
 
 private:
+    friend struct TestAccess<ResultsStore>;
+
     struct Write {
         QString sql;
         QVariantList values;

@@ -5,6 +5,8 @@
 
 #include "game/BoardModel.h"
 
+#include <QWidget>
+
 namespace zenvara {
 
 ModelBinding::ModelBinding(const BoardModel& model, QObject* parent) : QObject(parent), model_(model) {
@@ -14,6 +16,18 @@ ModelBinding::ModelBinding(const BoardModel& model, QObject* parent) : QObject(p
 void ModelBinding::bind(Control control, Show show) {
     show(model_[control]);
     shows_.insert(control, std::move(show));
+}
+
+void ModelBinding::bindDialog(Control dialog, QWidget& window, std::function<void()> open, Show showMore) {
+    bind(dialog, [&window, open = std::move(open), showMore = std::move(showMore)](const ControlView& view) {
+        window.setWindowTitle(view.text);
+        if (showMore)
+            showMore(view);
+        if (view.visible && !window.isVisible())
+            open();
+        else if (!view.visible)
+            window.hide();
+    });
 }
 
 void ModelBinding::refresh() {

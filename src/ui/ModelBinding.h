@@ -10,6 +10,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace zenvara {
 
 class BoardModel;
@@ -26,6 +28,11 @@ public:
     ModelBinding(const BoardModel& model, QObject* parent);
 
     void bind(Control control, Show show);
+    // Binds a dialog window to its own control: the control's text is the
+    // window's title, and the window opens (through `open`) when the model
+    // shows it and hides when the model hides it. `showMore` shows the rest
+    // of the control's view, after the title and before the window opens.
+    void bindDialog(Control dialog, QWidget& window, std::function<void()> open, Show showMore = {});
     // Shows every bound control again, as after a change of the window's zoom.
     void refresh();
 

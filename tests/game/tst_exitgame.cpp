@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the Zenvara developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "support/GameAccess.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedPlayer.h"
 
@@ -67,7 +68,7 @@ void ExitGameTest::exitFromInsideAWait() {
 
     QVERIFY(exited);
     QVERIFY(f.platform.ended());
-    QVERIFY(f.game->programEnded());
+    QVERIFY(TestAccess<Game>::programEnded(*f.game));
     QVERIFY(QFile::exists(f.state.DataPath));
     // After Yes only the request that stops the sound, then nothing.
     QCOMPARE(f.platform.sounds.size(), soundsAtExit + 1);

@@ -5,6 +5,7 @@
 // pages with its buttons, requests silence on "next" with sound off, is
 // modal, and the board's timers and the game's waits go on while it is up.
 
+#include "support/GameAccess.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedPlayer.h"
 
@@ -233,7 +234,7 @@ private slots:
             return answers.operator()();
         });
         f.game->Load();
-        QVERIFY(f.game->programEnded());
+        QVERIFY(TestAccess<Game>::programEnded(*f.game));
         QCOMPARE(openedAt, qint64(1000));
         QCOMPARE(closedAt, qint64(9000));
         QVERIFY(colourChangesWhileOpen >= 10);

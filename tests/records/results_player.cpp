@@ -8,6 +8,7 @@
 // "games N" when it has played them all.
 #include "records/ResultsStore.h"
 #include "support/GameFixture.h"
+#include "support/ResultsAccess.h"
 #include "support/ScriptedPlayer.h"
 
 #include <QCoreApplication>
@@ -30,7 +31,7 @@ public:
         store_.questionAnswered(question);
         store_.waitUntilWritten();
         ++asked_;
-        if (store_.pendingWrites() == 0) {
+        if (TestAccess<ResultsStore>::pendingWrites(store_) == 0) {
             std::printf("question %d\n", asked_);
             std::fflush(stdout);
         }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "support/GameFixture.h"
+#include "support/WindowsAccess.h"
 #include "ui/pictures/PictureStore.h"
 #include "ui/windows/MessageDialogWindow.h"
 #include "ui/windows/Windows.h"
@@ -34,7 +35,7 @@ struct WindowsFixture : GameFixture {
         board.setVisible(Control::CmdOK, !question);
         board.setText(Control::Lblmsg, text);
         board.setVisible(Control::FrmMsgbox, true);
-        QVERIFY(QTest::qWaitForWindowExposed(&windows.messageDialog()));
+        QVERIFY(QTest::qWaitForWindowExposed(&TestAccess<GameWindows>::messageDialog(windows)));
     }
 
     PictureStore pictures;

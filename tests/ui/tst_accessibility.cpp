@@ -7,6 +7,7 @@
 // screen reader is a click that the game's guards judge.
 
 #include "WindowsFixture.h"
+#include "support/WindowsAccess.h"
 #include "ui/access/ControlSpeech.h"
 #include "ui/controls/LabelControl.h"
 #include "ui/controls/WaitMotion.h"
@@ -41,7 +42,7 @@ class AccessibilityTest : public QObject {
     }
     QAccessibleInterface* control(Control name) {
         QWidget* board = f->windows.board().findChild<QWidget*>(controlName(name));
-        return face(board ? board : f->windows.messageDialog().findChild<QWidget*>(controlName(name)));
+        return face(board ? board : TestAccess<GameWindows>::messageDialog(f->windows).findChild<QWidget*>(controlName(name)));
     }
 
 private slots:
@@ -263,15 +264,15 @@ private slots:
     // reading order.
     void dialogsAreDialogs() {
         f->showMessage(true, QStringLiteral("هل تبدأ من جديد ؟"));
-        QAccessibleInterface* dialog = face(&f->windows.messageDialog());
+        QAccessibleInterface* dialog = face(&TestAccess<GameWindows>::messageDialog(f->windows));
         QCOMPARE(dialog->role(), QAccessible::Dialog);
-        QCOMPARE(dialog->text(QAccessible::Name), f->windows.messageDialog().windowTitle().trimmed());
+        QCOMPARE(dialog->text(QAccessible::Name), TestAccess<GameWindows>::messageDialog(f->windows).windowTitle().trimmed());
         QStringList texts;
         for (int i = 0; i < dialog->childCount(); ++i)
             texts.append(dialog->child(i)->text(QAccessible::Name));
         QVERIFY2(texts.contains(QStringLiteral("هل تبدأ من جديد ؟")), qPrintable(texts.join(u'|')));
 
-        QWidget& help = f->windows.infoDialog();
+        QWidget& help = TestAccess<GameWindows>::infoDialog(f->windows);
         QCOMPARE(face(&help)->role(), QAccessible::Dialog);
         QCOMPARE(face(help.findChild<QWidget*>(QStringLiteral("CmdNext")))->text(QAccessible::Name),
                  QStringLiteral("التالي"));
@@ -296,7 +297,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, said);
         f->showMessage(question, message);
-        QWidget& dialog = f->windows.messageDialog();
+        QWidget& dialog = TestAccess<GameWindows>::messageDialog(f->windows);
         QCOMPARE(face(&dialog)->text(QAccessible::Description), said);
         const auto related = face(dialog.findChild<QWidget*>(QStringLiteral("Lblmsg")))->relations();
         QCOMPARE(related.size(), 1);
@@ -312,7 +313,7 @@ private slots:
         model().setText(Control::LblQuestion, QStringLiteral("\u200Fما الكتلة؟"));
         model().setText(Control::Lbla, QStringLiteral("10 \u2066kg\u2069"));
         model().setText(Control::Lblno, QStringLiteral("1"));
-        QCOMPARE(face(&f->windows.backdrop())->text(QAccessible::Name), QStringLiteral("مبروك، مـلـيــون جنيه"));
+        QCOMPARE(face(&TestAccess<GameWindows>::backdrop(f->windows))->text(QAccessible::Name), QStringLiteral("مبروك، مـلـيــون جنيه"));
         int seen = 0;
         std::function<void(QAccessibleInterface*)> check = [&](QAccessibleInterface* node) {
             for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description}) {
@@ -337,7 +338,7 @@ private slots:
     // spoken again, as a new accessible object, only a screen reader on the
     // accessibility bus shows: tst_orca hears the pages.)
     void turnedPageIsToldByTheFocusedButton() {
-        QWidget& help = f->windows.infoDialog();
+        QWidget& help = TestAccess<GameWindows>::infoDialog(f->windows);
         model().setVisible(Control::FrmHelp, true);
         QVERIFY(QTest::qWaitForWindowExposed(&help));
         model().setText(Control::LblInfo, QStringLiteral("الصفحة الأولى"));

@@ -7,6 +7,8 @@
 
 #include "WindowsFixture.h"
 #include "game/BoardDesign.h"
+#include "support/GameAccess.h"
+#include "support/WindowsAccess.h"
 #include "ui/Zoom.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/LabelControl.h"
@@ -79,7 +81,7 @@ private slots:
         QVERIFY(!window().close());
         QVERIFY(window().isVisible());
         QVERIFY(model()[Control::FrmBoard2].visible);
-        QVERIFY(!f->game->programEnded());
+        QVERIFY(!TestAccess<Game>::programEnded(*f->game));
     }
 
     void controlStandsAtDesignedPlace_data() {
@@ -449,7 +451,7 @@ private slots:
     }
 
     void backdropFollowsModel() {
-        BackdropWindow& backdrop = f->windows.backdrop();
+        BackdropWindow& backdrop = TestAccess<GameWindows>::backdrop(f->windows);
         QVERIFY(!backdrop.isVisible());
         model().setVisible(Control::Form1, true);
         QVERIFY(QTest::qWaitForWindowExposed(&backdrop));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "support/TestPlatform.h"
+#include "support/WindowsAccess.h"
 #include "ui/Program.h"
 #include "ui/windows/BoardWindow.h"
 #include "ui/windows/MessageDialogWindow.h"
@@ -83,13 +84,16 @@ void EndToEndTest::clickControl(Control name) {
 }
 
 bool EndToEndTest::dialogShows(Control button) {
-    auto* widget = program_->windows().messageDialog().findChild<QWidget*>(controlName(button));
-    return program_->windows().messageDialog().isVisible() && widget && widget->isVisible();
+    auto* widget =
+        TestAccess<GameWindows>::messageDialog(program_->windows()).findChild<QWidget*>(controlName(button));
+    return TestAccess<GameWindows>::messageDialog(program_->windows()).isVisible() && widget &&
+           widget->isVisible();
 }
 
 void EndToEndTest::clickDialogButton(Control name) {
-    QTest::mouseClick(program_->windows().messageDialog().findChild<QWidget*>(controlName(name)),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        TestAccess<GameWindows>::messageDialog(program_->windows()).findChild<QWidget*>(controlName(name)),
+        Qt::LeftButton);
 }
 
 void EndToEndTest::loseAtQuestionThreeByClicks() {

@@ -8,6 +8,7 @@
 
 #include "WindowsFixture.h"
 #include "support/TestPlatform.h"
+#include "support/WindowsAccess.h"
 #include "ui/Program.h"
 #include "ui/controls/LabelControl.h"
 #include "ui/windows/BoardWindow.h"
@@ -70,7 +71,7 @@ class InfoDialogWindowTest : public QObject {
 
     std::unique_ptr<test::WindowsFixture> f;
 
-    InfoDialogWindow& dialog() { return f->windows.infoDialog(); }
+    InfoDialogWindow& dialog() { return TestAccess<GameWindows>::infoDialog(f->windows); }
     QPushButton* button(Control name) { return dialog().findChild<QPushButton*>(controlName(name)); }
     QString pageBox() { return dialog().findChild<QLabel*>(controlName(Control::Lblno))->text(); }
 
@@ -322,7 +323,7 @@ private slots:
         bool ended = false;
         Program program({}, KeptPictures(), testPlatform(folder.path(), ended, 0.02));
         const BoardModel& model = program.model();
-        InfoDialogWindow& help = program.windows().infoDialog();
+        InfoDialogWindow& help = TestAccess<GameWindows>::infoDialog(program.windows());
         int colourChanges = -1;
         quint32 colour = 0;
         QTimer player;

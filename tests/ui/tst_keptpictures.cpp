@@ -8,6 +8,7 @@
 // directories, files claiming huge lengths) never stall the game, are never
 // followed and never cost more memory than a small file.
 
+#include "support/WindowsAccess.h"
 #include "ui/pictures/KeptPictures.h"
 #include "ui/pictures/PictureStore.h"
 
@@ -25,6 +26,7 @@
 
 using zenvara::KeptPictures;
 using zenvara::PictureStore;
+using PictureSizes = zenvara::TestAccess<PictureStore>;
 
 namespace {
 
@@ -33,7 +35,7 @@ const QString Key = QStringLiteral("Imaquest@1");
 
 // A picture no painting gives: a file that shows it was read, not painted over.
 QImage planted() {
-    QImage image(PictureStore::logicalSize(Picture), QImage::Format_ARGB32_Premultiplied);
+    QImage image(PictureSizes::logicalSize(Picture), QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(200, 30, 30));
     return image;
 }

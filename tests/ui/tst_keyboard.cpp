@@ -8,7 +8,9 @@
 
 #include "WindowsFixture.h"
 #include "platform/QtPlatform.h"
+#include "support/GameAccess.h"
 #include "support/TestPlatform.h"
+#include "support/WindowsAccess.h"
 #include "ui/Program.h"
 #include "ui/Zoom.h"
 #include "ui/windows/BoardWindow.h"
@@ -44,7 +46,7 @@ class KeyboardTest : public QObject {
     std::unique_ptr<test::WindowsFixture> f;
 
     BoardWindow& board() { return f->windows.board(); }
-    MessageDialogWindow& dialog() { return f->windows.messageDialog(); }
+    MessageDialogWindow& dialog() { return TestAccess<GameWindows>::messageDialog(f->windows); }
     BoardModel& model() { return f->board; }
     GameState& state() { return f->state; }
     QPushButton* button(Control name) { return dialog().findChild<QPushButton*>(controlName(name)); }
@@ -226,7 +228,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&board()));
         QTest::keyClick(&board(), Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(asked);
-        QVERIFY(!f->game->programEnded());
+        QVERIFY(!TestAccess<Game>::programEnded(*f->game));
     }
 
     void dialogFocusesItsFirstShownButton_data() {
@@ -337,7 +339,7 @@ private slots:
         bool ended = false;
         Program program({}, KeptPictures(), testPlatform(folder.path(), ended, 0.02));
         const GameState& s = program.state();
-        MessageDialogWindow& dialog = program.windows().messageDialog();
+        MessageDialogWindow& dialog = TestAccess<GameWindows>::messageDialog(program.windows());
         QWidget& board = program.windows().board();
         auto shown = [&](Control name) {
             const QWidget* w = board.findChild<QWidget*>(controlName(name));

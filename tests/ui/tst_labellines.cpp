@@ -8,6 +8,7 @@
 #include "WindowsFixture.h"
 #include "game/lifelines/FriendCall.h"
 #include "game/questions/QuestionBank.h"
+#include "support/GameAccess.h"
 #include "ui/controls/LabelControl.h"
 #include "ui/windows/BoardWindow.h"
 
@@ -26,7 +27,7 @@ class LabelLinesTest : public QObject {
     // so that nothing is cut at its edge.
     QImage paintedWords(const QString& text) {
         const ControlView& designed = f->board[Control::Lblpafin];
-        f->board.setSize(Control::Lblpafin, designed.width, 3 * 1455);
+        TestAccess<BoardModel>::setSize(f->board, Control::Lblpafin, designed.width, 3 * 1455);
         f->board.setText(Control::Lblpafin, text);
         f->board.setVisible(Control::Lblpafin, true);
         return words()->grab().toImage();

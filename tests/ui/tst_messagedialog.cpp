@@ -7,6 +7,8 @@
 // (lower after a won game).
 
 #include "WindowsFixture.h"
+#include "support/GameAccess.h"
+#include "support/WindowsAccess.h"
 #include "ui/controls/PictureControl.h"
 #include "ui/windows/BackdropWindow.h"
 #include "ui/windows/BoardWindow.h"
@@ -24,7 +26,7 @@ class MessageDialogTest : public QObject {
 
     std::unique_ptr<test::WindowsFixture> f;
 
-    MessageDialogWindow& dialog() { return f->windows.messageDialog(); }
+    MessageDialogWindow& dialog() { return TestAccess<GameWindows>::messageDialog(f->windows); }
     BoardModel& model() { return f->board; }
     QPushButton* button(Control name) { return dialog().findChild<QPushButton*>(controlName(name)); }
 
@@ -156,7 +158,7 @@ private slots:
         });
         f->game->click(Control::mexit);
         QCOMPARE(seen, QStringList{QStringLiteral("هل تريد فعلا الخروج من البرنامج ؟")});
-        QCOMPARE(f->game->programEnded(), ended);
+        QCOMPARE(TestAccess<Game>::programEnded(*f->game), ended);
         QVERIFY(!dialog().isVisible());
     }
 
@@ -180,7 +182,7 @@ private slots:
     void opensCentredOnBoard() {
         QFETCH(int, level);
         QFETCH(bool, lower);
-        const int below = lower ? qRound(128 * f->windows.backdrop().scale()) : 0;
+        const int below = lower ? qRound(128 * TestAccess<GameWindows>::backdrop(f->windows).scale()) : 0;
         f->state.Level = static_cast<qint16>(level);
         f->windows.board().move(100, 60);
         showMessage(true, QStringLiteral("نص"));

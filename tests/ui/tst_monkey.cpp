@@ -5,6 +5,7 @@
 #include "game/questions/QuestionBank.h"
 #include "game/questions/ShuffleFile.h"
 #include "support/TestPlatform.h"
+#include "support/WindowsAccess.h"
 #include "ui/Program.h"
 #include "ui/windows/BoardWindow.h"
 #include "ui/windows/InfoDialogWindow.h"
@@ -174,7 +175,7 @@ void MonkeyTest::settle() {
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
     if (program_->model()[Control::FrmHelp].visible)
-        program_->windows().infoDialog().close();
+        TestAccess<GameWindows>::infoDialog(program_->windows()).close();
     if (waitsForThePlayer()) {
         phase_ = Phase::Random;
     } else if (settling_.elapsed() > SettleLimitMs) {
@@ -194,7 +195,7 @@ void MonkeyTest::leaveThroughTheMenu() {
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
     if (program_->model()[Control::FrmHelp].visible) {
-        program_->windows().infoDialog().close();
+        TestAccess<GameWindows>::infoDialog(program_->windows()).close();
     } else if (dialogShows(Control::CmdOK)) {
         clickDialogButton(Control::CmdOK);
     } else if (dialogShows(Control::CmdYes)) {
@@ -208,13 +209,14 @@ void MonkeyTest::leaveThroughTheMenu() {
 }
 
 bool MonkeyTest::dialogShows(Control button) const {
-    MessageDialogWindow& dialog = program_->windows().messageDialog();
+    MessageDialogWindow& dialog = TestAccess<GameWindows>::messageDialog(program_->windows());
     const auto* widget = dialog.findChild<QWidget*>(controlName(button));
     return dialog.isVisible() && widget && widget->isVisible();
 }
 
 void MonkeyTest::clickDialogButton(Control name) {
-    QTest::mouseClick(program_->windows().messageDialog().findChild<QPushButton*>(controlName(name)),
+    QTest::mouseClick(TestAccess<GameWindows>::messageDialog(program_->windows())
+                          .findChild<QPushButton*>(controlName(name)),
                       Qt::LeftButton);
 }
 

@@ -4,6 +4,7 @@
 #include "WindowsFixture.h"
 #include "game/Pictures.h"
 #include "support/ScriptedPlayer.h"
+#include "support/WindowsAccess.h"
 #include "ui/windows/BackdropWindow.h"
 #include "ui/windows/BoardWindow.h"
 #include "ui/windows/InfoDialogWindow.h"
@@ -21,8 +22,10 @@ namespace {
 // Every object name in the game's windows: their widgets and menu actions.
 QSet<QString> namesInWindows(GameWindows& windows) {
     QSet<QString> names;
-    for (QWidget* window : std::initializer_list<QWidget*>{&windows.board(), &windows.backdrop(),
-                                                           &windows.messageDialog(), &windows.infoDialog()}) {
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{&windows.board(), &TestAccess<GameWindows>::backdrop(windows),
+                                         &TestAccess<GameWindows>::messageDialog(windows),
+                                         &TestAccess<GameWindows>::infoDialog(windows)}) {
         names.insert(window->objectName());
         for (const QObject* child : window->findChildren<QObject*>())
             names.insert(child->objectName());
@@ -120,7 +123,7 @@ private slots:
         QCOMPARE(games, 60);
         pictures.remove(QString());
         for (const QString& picture : std::as_const(pictures))
-            QVERIFY2(PictureStore::has(picture), qPrintable(picture));
+            QVERIFY2(TestAccess<PictureStore>::has(picture), qPrintable(picture));
         // Every look of every control that has looks.
         QStringList looks = {Picture::MessageDialog, Picture::QuestionIcon, Picture::NoticeIcon,
                              Picture::ReflectionSpot};
@@ -135,7 +138,7 @@ private slots:
         for (const Control prompt : {Control::Imafa, Control::Imayes, Control::Imano})
             looks << pictureOf(prompt) << pictureOf(prompt, Look::Lit);
         for (const QString& picture : std::as_const(looks))
-            QVERIFY2(PictureStore::has(picture), qPrintable(picture));
+            QVERIFY2(TestAccess<PictureStore>::has(picture), qPrintable(picture));
     }
 };
 

@@ -5,6 +5,7 @@
 // ask for exists at its control's size, is painted at the screen's pixel
 // ratio, shows something, and differs from its sibling variants.
 
+#include "support/WindowsAccess.h"
 #include "ui/pictures/PictureStore.h"
 
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <QTest>
 
 using zenvara::PictureStore;
+using PictureSizes = zenvara::TestAccess<PictureStore>;
 
 namespace {
 
@@ -127,8 +129,8 @@ void TestPictureStore::pictureHasItsControlsSize_data() {
 void TestPictureStore::pictureHasItsControlsSize() {
     QFETCH(QString, name);
     QFETCH(QSize, pixels);
-    QVERIFY(PictureStore::has(name));
-    QCOMPARE(PictureStore::logicalSize(name), pixels);
+    QVERIFY(PictureSizes::has(name));
+    QCOMPARE(PictureSizes::logicalSize(name), pixels);
 }
 
 void TestPictureStore::pictureIsPaintedAtTheScreensRatio_data() {
@@ -144,7 +146,7 @@ void TestPictureStore::pictureIsPaintedAtTheScreensRatio() {
     QFETCH(QString, name);
     QFETCH(qreal, ratio);
     const QPixmap picture = store_.pixmap(name, ratio);
-    QCOMPARE(picture.size(), PictureStore::logicalSize(name) * ratio);
+    QCOMPARE(picture.size(), PictureSizes::logicalSize(name) * ratio);
     QCOMPARE(picture.devicePixelRatio(), ratio);
     QCOMPARE(store_.pixmap(name, ratio).cacheKey(), picture.cacheKey());
 }
@@ -204,8 +206,8 @@ void TestPictureStore::unknownNameHasNoPicture_data() {
 
 void TestPictureStore::unknownNameHasNoPicture() {
     QFETCH(QString, name);
-    QVERIFY(!PictureStore::has(name));
-    QVERIFY(PictureStore::logicalSize(name).isEmpty());
+    QVERIFY(!PictureSizes::has(name));
+    QVERIFY(PictureSizes::logicalSize(name).isEmpty());
     QVERIFY(store_.pixmap(name, 1).isNull());
     QVERIFY(store_.pixmap(name, 2).isNull());
 }
@@ -238,9 +240,9 @@ void TestPictureStore::otherRatioIsPaintedAnew() {
     store.prepare({QStringLiteral("Imaquest")}, 1);
     const QPixmap doubled = store.pixmap(QStringLiteral("Imaquest"), 2);
     QCOMPARE(doubled.devicePixelRatio(), 2.0);
-    QCOMPARE(doubled.size(), PictureStore::logicalSize(QStringLiteral("Imaquest")) * 2);
+    QCOMPARE(doubled.size(), PictureSizes::logicalSize(QStringLiteral("Imaquest")) * 2);
     QCOMPARE(store.pixmap(QStringLiteral("Imaquest"), 1).size(),
-             PictureStore::logicalSize(QStringLiteral("Imaquest")));
+             PictureSizes::logicalSize(QStringLiteral("Imaquest")));
 }
 
 void TestPictureStore::pictureKeptOrPaintedAfreshIsTheSame_data() {
@@ -257,15 +259,15 @@ void TestPictureStore::pictureKeptOrPaintedAfreshIsTheSame_data() {
 void TestPictureStore::pictureKeptOrPaintedAfreshIsTheSame() {
     QFETCH(QString, name);
     QFETCH(qreal, scale);
-    const QSize size = PictureStore::has(name) ? PictureStore::logicalSize(name) : QSize(8, 8);
+    const QSize size = PictureSizes::has(name) ? PictureSizes::logicalSize(name) : QSize(8, 8);
     QImage afresh((QSizeF(size) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     afresh.fill(Qt::transparent);
     {
         QPainter painter(&afresh);
         PictureStore::paintOnce(painter, name, scale);
     }
-    QImage kept = PictureStore::has(name) ? store_.pixmap(name, scale).toImage() : afresh;
-    if (!PictureStore::has(name)) {
+    QImage kept = PictureSizes::has(name) ? store_.pixmap(name, scale).toImage() : afresh;
+    if (!PictureSizes::has(name)) {
         kept.fill(Qt::transparent);
     }
     kept.setDevicePixelRatio(1);

@@ -8,6 +8,7 @@
 
 #include "WindowsFixture.h"
 #include "support/TestPlatform.h"
+#include "support/WindowsAccess.h"
 #include "ui/Program.h"
 #include "ui/windows/BoardWindow.h"
 #include "ui/windows/Reflection.h"
@@ -97,8 +98,8 @@ private slots:
     // 192/255 of its alpha.
     void showsTheBoardsLowerLines() {
         QVERIFY(!reflection().Attach(&board()));
-        QTRY_VERIFY(!reflection().frame().isNull());
-        const QImage frame = reflection().frame();
+        QTRY_VERIFY(!TestAccess<Reflection>::frame(reflection()).isNull());
+        const QImage frame = TestAccess<Reflection>::frame(reflection());
         const QImage boardImage = board().grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(frame.width(), board().frameGeometry().width() + 40);
         const QRgb top = frame.pixel(20 + boardImage.width() / 2, 0);
@@ -117,13 +118,13 @@ private slots:
     void keepsTheBufferWhileTheSizeStays() {
         QVERIFY(!reflection().Attach(&board()));
         reflection().Place_Reflection({100, 100, 719, 600});
-        const qint64 first = reflection().frame().cacheKey() >> 32;
+        const qint64 first = TestAccess<Reflection>::frame(reflection()).cacheKey() >> 32;
         reflection().Place_Reflection({110, 100, 729, 600});
         reflection().Update_Reflection();
-        QCOMPARE(reflection().frame().cacheKey() >> 32, first);
+        QCOMPARE(TestAccess<Reflection>::frame(reflection()).cacheKey() >> 32, first);
         reflection().Place_Reflection({100, 100, 719, 300});
-        QCOMPARE(reflection().frame().size(), QSize(659, 100));
-        QVERIFY(reflection().frame().cacheKey() >> 32 != first);
+        QCOMPARE(TestAccess<Reflection>::frame(reflection()).size(), QSize(659, 100));
+        QVERIFY(TestAccess<Reflection>::frame(reflection()).cacheKey() >> 32 != first);
     }
 
     void secondAttachIsRefused() {

@@ -7,6 +7,7 @@
 // one), the text grown with them, and the designed size back at Ctrl+0.
 
 #include "WindowsFixture.h"
+#include "support/WindowsAccess.h"
 #include "ui/Zoom.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/PictureControl.h"
@@ -216,7 +217,7 @@ private slots:
 
     // The dialog and the backdrop grow with the board, also while open.
     void dialogAndBackdropFollow() {
-        MessageDialogWindow& dialog = f->windows.messageDialog();
+        MessageDialogWindow& dialog = TestAccess<GameWindows>::messageDialog(f->windows);
         model().setVisible(Control::FrmMsgbox, true);
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTest::keyClick(&dialog, Qt::Key_Plus, Qt::ControlModifier);
@@ -230,7 +231,7 @@ private slots:
         QCOMPARE(dialog.findChild<QWidget*>(controlName(Control::Lblmsg))->geometry(),
                  pixelRect(model()[Control::Lblmsg], 2));
         // The backdrop grows as far as the screen has room for it.
-        const BackdropWindow& backdrop = f->windows.backdrop();
+        const BackdropWindow& backdrop = TestAccess<GameWindows>::backdrop(f->windows);
         const QSizeF room = backdrop.screen()->availableGeometry().size();
         QCOMPARE(backdrop.scale(), std::min({2.0, room.width() / 1024, room.height() / 768}));
         QCOMPARE(backdrop.size(), (QSizeF(1024, 768) * backdrop.scale()).toSize());
@@ -238,7 +239,7 @@ private slots:
 
     // The information dialog grows too: its size, page text and buttons.
     void informationDialogFollows() {
-        InfoDialogWindow& dialog = f->windows.infoDialog();
+        InfoDialogWindow& dialog = TestAccess<GameWindows>::infoDialog(f->windows);
         const QSize designed = dialog.size();
         zoom().set(2);
         QCOMPARE(dialog.size(), designed * 2);

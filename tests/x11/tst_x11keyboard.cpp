@@ -11,6 +11,7 @@
 #include "platform/QtPlatform.h"
 #include "platform/X11Connection.h"
 #include "support/TestPlatform.h"
+#include "support/WindowsAccess.h"
 #include "ui/Program.h"
 #include "ui/WindowsFixture.h"
 #include "ui/windows/BoardWindow.h"
@@ -116,7 +117,7 @@ private slots:
         Program program({}, KeptPictures(), testPlatform(folder.path(), ended, 0.02));
         const GameState& s = program.state();
         const BoardModel& model = program.model();
-        MessageDialogWindow& dialog = program.windows().messageDialog();
+        MessageDialogWindow& dialog = TestAccess<GameWindows>::messageDialog(program.windows());
         constexpr int Rounds = 4;
 
         int shows = 0;

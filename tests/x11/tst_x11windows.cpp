@@ -10,6 +10,7 @@
 #include "platform/X11Connection.h"
 #include "support/GameFixture.h"
 #include "support/TestPlatform.h"
+#include "support/WindowsAccess.h"
 #include "ui/Program.h"
 #include "ui/Zoom.h"
 #include "ui/pictures/PictureStore.h"
@@ -211,7 +212,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(windows->board().frameGeometry() != windows->board().geometry(),
                                  FrameWaitMs);
         game->board.setVisible(Control::FrmBoard2, false);
-        BackdropWindow& backdrop = windows->backdrop();
+        BackdropWindow& backdrop = TestAccess<GameWindows>::backdrop(*windows);
         game->board.setVisible(Control::Form1, true);
         QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
         const QRect screen = backdrop.screen()->availableGeometry();
@@ -227,7 +228,7 @@ private slots:
         else
             QVERIFY(backdrop.scale() > 1 && backdrop.scale() < zoom);
 
-        MessageDialogWindow& dialog = windows->messageDialog();
+        MessageDialogWindow& dialog = TestAccess<GameWindows>::messageDialog(*windows);
         const auto dialogCentre = [&](int level) {
             game->state.Level = qint16(level);
             game->board.setVisible(Control::FrmMsgbox, true);

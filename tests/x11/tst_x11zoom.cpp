@@ -7,6 +7,7 @@
 // board and the message dialog stand whole on the screen; the menus grow
 // with the board.
 
+#include "support/WindowsAccess.h"
 #include "ui/WindowsFixture.h"
 #include "ui/Zoom.h"
 #include "ui/windows/BoardWindow.h"
@@ -83,7 +84,7 @@ private slots:
 
         // The message dialog, over the board and as after a won game below
         // its centre, stands whole on the screen too.
-        MessageDialogWindow& dialog = f.windows.messageDialog();
+        MessageDialogWindow& dialog = TestAccess<GameWindows>::messageDialog(f.windows);
         for (const int level : {1, 16}) {
             f.state.Level = qint16(level);
             f.showMessage(true);

@@ -12,6 +12,7 @@
 // ZENVARA_ZOOM=2 in the environment draws the windows twice as large.
 #include "game/Game.h"
 #include "platform/QtPlatform.h"
+#include "support/WindowsAccess.h"
 #include "ui/Program.h"
 #include "ui/Zoom.h"
 #include "ui/windows/BoardWindow.h"
@@ -48,7 +49,7 @@ int main(int argc, char* argv[]) {
     const zenvara::GameState& s = program.state();
     const zenvara::BoardModel& m = program.model();
     zenvara::BoardWindow& board = program.windows().board();
-    zenvara::InfoDialogWindow& help = program.windows().infoDialog();
+    zenvara::InfoDialogWindow& help = zenvara::TestAccess<zenvara::GameWindows>::infoDialog(program.windows());
     const auto shoot = [&](const QString& name) {
         QGuiApplication::primaryScreen()->grabWindow(0).save(folder + u'/' + name + QStringLiteral(".png"));
     };

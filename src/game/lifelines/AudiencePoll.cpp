@@ -4,8 +4,8 @@
 #include "game/lifelines/AudiencePoll.h"
 
 #include "game/AnswerControls.h"
-#include "game/Game.h"
 #include "game/Pictures.h"
+#include "game/lifelines/Lifelines.h"
 
 namespace zenvara {
 
@@ -39,19 +39,14 @@ Array1<qint32, 4> drawPollVotes(const GameState& state, Random& random) {
     return votes;
 }
 
-void Game::audiencePollClick() {
-    if (s_.SoundOn == 0)
-        Play_Sound(112);
-    if (!lifelineMayStart(s_.PollUsed))
-        return;
-    const int tuneItems = beginLifeline(Control::Imaata, &GameState::PollUsed, &GameState::PollThisQuestion);
+void Lifelines::runAudiencePoll(int tuneItems) {
     board_.setVisible(Control::Imagraph, true);
     s_.PollVotes = drawPollVotes(s_, random_);
 
     // While the audience votes the chart stands empty.
     if (s_.SoundOn == 1) {
-        Play_Sound(103);
-        if (!pause(Tmr001, 5550))
+        sound_.Play_Sound(103);
+        if (!wait_.pause(Wait::Tmr001, 5550))
             return;
     }
     // Captions and bars come up at once, without growing.
@@ -60,13 +55,31 @@ void Game::audiencePollClick() {
         board_.setText(percentLabel(i), QString::number(s_.PollVotes[i + 1]) + u'%');
 
     if (s_.SoundOn == 1)
-        tuneCutByPathRequest();
+        sound_.tuneCutByPathRequest();
     else
-        playTune();
-    giveTuneItemsBack(tuneItems);
+        sound_.playTune();
+    sound_.giveTuneItemsBack(tuneItems);
     s_.InputOn = 1;
     if (s_.SoundOn == 0)
-        Play_Sound(112);
+        sound_.Play_Sound(112);
+}
+
+// Shows the poll chart again as the poll drew it: each column with as many
+// slices as its answer's votes; the percentage labels keep their texts.
+void Lifelines::showPollChart() {
+    for (int i = 0; i < 4; ++i)
+        board_.setCount(pollColumn(i), static_cast<int>(s_.PollVotes[i + 1]));
+    for (int i = 0; i < 4; ++i)
+        board_.setVisible(percentLabel(i), true);
+    board_.setVisible(Control::Imagraph, true);
+}
+
+void Lifelines::hidePollChart() {
+    for (const Control column : {Control::Lblcola, Control::Lblcolb, Control::Lblcolc, Control::Lblcold})
+        board_.setCount(column, 0);
+    for (int i = 0; i < 4; ++i)
+        board_.setVisible(percentLabel(i), false);
+    board_.setVisible(Control::Imagraph, false);
 }
 
 } // namespace zenvara

@@ -4,8 +4,8 @@
 #include "game/lifelines/FiftyFifty.h"
 
 #include "game/AnswerControls.h"
-#include "game/Game.h"
 #include "game/Pictures.h"
+#include "game/lifelines/Lifelines.h"
 
 namespace zenvara {
 
@@ -28,14 +28,8 @@ std::array<int, 2> drawAnswersToRemove(const GameState& state, Random& random) {
     return removed;
 }
 
-void Game::fiftyFiftyClick() {
-    if (!lifelineMayStart(s_.FiftyUsed))
-        return;
-    s_.InputOn = 0;
-    s_.FiftyUsed = 1;
-    s_.FiftyThisQuestion = 1;
-    board_.setPicture(Control::Ima5050, pictureOf(Control::Ima5050, Look::Spent));
-
+// The tune items stay in use: their state is never changed here.
+void Lifelines::runFiftyFifty(int /*tuneItems*/) {
     // Only the answers' texts go; their panels stay on the board.
     for (const int answer : drawAnswersToRemove(s_, random_)) {
         s_.*Answers[answer].offered = 0;
@@ -43,10 +37,10 @@ void Game::fiftyFiftyClick() {
     }
 
     if (s_.SoundOn == 1) {
-        Play_Sound(101);
-        if (!pause(Tmr001, 1400))
+        sound_.Play_Sound(101);
+        if (!wait_.pause(Wait::Tmr001, 1400))
             return;
-        tuneCutByPathRequest();
+        sound_.tuneCutByPathRequest();
     }
     s_.InputOn = 1;
 }

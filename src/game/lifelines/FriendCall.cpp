@@ -4,8 +4,8 @@
 #include "game/lifelines/FriendCall.h"
 
 #include "game/AnswerControls.h"
-#include "game/Game.h"
 #include "game/Pictures.h"
+#include "game/lifelines/Lifelines.h"
 
 namespace zenvara {
 
@@ -139,21 +139,16 @@ QString friendWords(const FriendAnswer& answer, const QString& line) {
     }
 }
 
-void Game::friendCallClick() {
-    if (!lifelineMayStart(s_.FriendUsed))
-        return;
-    const int tuneItems =
-        beginLifeline(Control::Imapaf, &GameState::FriendUsed, &GameState::FriendThisQuestion);
-
+void Lifelines::runFriendCall(int tuneItems) {
     // The phone rings twice (Timer1 rings again) and the friend takes his time.
     if (s_.SoundOn == 1) {
-        Play_Sound(110);
+        sound_.Play_Sound(110);
         platform_.startTimer(Timer::Timer1, 2000);
-        if (!pause(Tmr002, 3000 + random_.below(2500)))
+        if (!wait_.pause(Wait::Tmr002, 3000 + random_.below(2500)))
             return;
-        if (!pause(Tmr002, 700))
+        if (!wait_.pause(Wait::Tmr002, 700))
             return;
-        tuneCutByPathRequest();
+        sound_.tuneCutByPathRequest();
     }
 
     const FriendAnswer answer = drawFriendAnswer(s_, random_);
@@ -163,8 +158,13 @@ void Game::friendCallClick() {
     board_.setVisible(Control::Lblpafout, true);
     board_.setVisible(Control::Lblpafin, true);
 
-    giveTuneItemsBack(tuneItems);
+    sound_.giveTuneItemsBack(tuneItems);
     s_.InputOn = 1;
+}
+
+void Lifelines::hideFriendPanel() {
+    for (const Control control : {Control::Imapafper, Control::Lblpafout, Control::Lblpafin})
+        board_.setVisible(control, false);
 }
 
 } // namespace zenvara

@@ -3,22 +3,54 @@
 
 #pragma once
 
-#include "game/Control.h"
+#include "game/BoardModel.h"
 #include "game/GameState.h"
+#include "game/Platform.h"
+#include "game/Random.h"
+#include "game/SoundOptions.h"
+#include "game/Wait.h"
 
 namespace zenvara {
 
-// The three lifeline icons and the flag that marks each one spent for the
-// rest of the game.
-struct LifelineIcon {
-    Control icon;
-    qint16 GameState::*used;
-};
+// The three lifelines: the fifty-fifty (FiftyFifty.cpp), the call to a friend
+// (FriendCall.cpp) and the audience poll (AudiencePoll.cpp), started alike
+// from one table (Lifelines.cpp), with their icons, the friend's panel and
+// the poll's chart.
+class Lifelines {
+public:
+    Lifelines(GameState& state, BoardModel& board, Platform& platform, Random& random, SoundOptions& sound,
+              Wait& wait)
+        : s_(state), board_(board), platform_(platform), random_(random), sound_(sound), wait_(wait) {}
 
-inline constexpr LifelineIcon LifelineIcons[] = {
-    {Control::Ima5050, &GameState::FiftyUsed},
-    {Control::Imapaf, &GameState::FriendUsed},
-    {Control::Imaata, &GameState::PollUsed},
+    static bool isIcon(Control control);
+    // A click on a lifeline's icon.
+    void click(Control icon);
+    // The pointer over a lifeline's icon.
+    void hover(Control icon);
+    // Every icon back to its resting or spent picture.
+    void restIcons();
+
+    void showPollChart();
+    void hidePollChart();
+    void hideFriendPanel();
+
+private:
+    // Each lifeline: its icon, flags, first steps and own steps (Lifelines.cpp).
+    struct Lifeline;
+    static const Lifeline Table[3];
+
+    bool mayStart(const Lifeline& lifeline) const;
+    int begin(const Lifeline& lifeline);
+    void runFiftyFifty(int tuneItems);
+    void runFriendCall(int tuneItems);
+    void runAudiencePoll(int tuneItems);
+
+    GameState& s_;
+    BoardModel& board_;
+    Platform& platform_;
+    Random& random_;
+    SoundOptions& sound_;
+    Wait& wait_;
 };
 
 } // namespace zenvara

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "game/TestAccess.h"
 #include "ui/pictures/KeptPictures.h"
 
 #include <QHash>
@@ -30,9 +31,6 @@ public:
     PictureStore(const PictureStore&) = delete;
     PictureStore& operator=(const PictureStore&) = delete;
 
-    // The picture's size in logical pixels (its control's size); an empty size for an unknown name.
-    static QSize logicalSize(const QString& name);
-    static bool has(const QString& name) { return !logicalSize(name).isEmpty(); }
     static QStringList names();
 
     // The picture painted at `devicePixelRatio`; cached. A null pixmap for an unknown name.
@@ -52,6 +50,11 @@ public:
     void prepare(const QStringList& names, qreal devicePixelRatio) const;
 
 private:
+    friend struct TestAccess<PictureStore>;
+
+    // The picture's size in logical pixels (its control's size); an empty size for an unknown name.
+    static QSize logicalSize(const QString& name);
+
     using Painted = QHash<QString, QImage>; // by cache key
     void collectPrepared() const;
 

@@ -48,13 +48,7 @@ InfoDialogWindow::InfoDialogWindow(const BoardModel& model, Game& game, QWidget&
         makeCommandButton(Control::CmdPre, DialogFontPoints, *binding_, game, zoom, this, Qt::LeftToRight);
     setTabOrder(next, previous);
 
-    binding_->bind(Dialog, [this](const ControlView& view) {
-        setWindowTitle(view.text);
-        if (view.visible && !isVisible())
-            open();
-        else if (!view.visible)
-            hide();
-    });
+    binding_->bindDialog(Dialog, *this, [this] { open(); });
     connect(&zoom, &Zoom::changed, this, &InfoDialogWindow::applyZoom);
 }
 

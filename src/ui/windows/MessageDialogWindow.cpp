@@ -63,14 +63,9 @@ MessageDialogWindow::MessageDialogWindow(const BoardModel& model, Game& game, co
     setTabOrder(yes, no);
     setTabOrder(no, ok);
 
-    binding_->bind(Dialog, [this](const ControlView& view) {
-        setWindowTitle(view.text);
-        background_->setPicture(view.picture);
-        if (view.visible && !isVisible())
-            open();
-        else if (!view.visible)
-            hide();
-    });
+    binding_->bindDialog(
+        Dialog, *this, [this] { open(); },
+        [this](const ControlView& view) { background_->setPicture(view.picture); });
     connect(&zoom, &Zoom::changed, this, &MessageDialogWindow::applyZoom);
 }
 

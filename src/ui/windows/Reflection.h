@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "game/TestAccess.h"
 #include "game/effects/ReflectionError.h"
 #include "game/effects/ReflectionPixels.h"
 
@@ -41,9 +42,8 @@ public:
     // Renders a frame from a fresh capture and shows it.
     void Update_Reflection();
 
-    // The popup, while the effect runs, and the frame it shows.
+    // The popup, while the effect runs.
     QWidget* window() const;
-    const QImage& frame() const { return buffer_; }
 
 signals:
     // The effect has ended by itself: the desktop can no longer show it.
@@ -54,6 +54,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend struct TestAccess<Reflection>;
+
     void Timer_Proc();
     void placeBelowHost();
     bool Ensure_Buffer(QSize size);

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "game/TestAccess.h"
+
 #include <memory>
 
 namespace zenvara {
@@ -33,13 +35,12 @@ public:
     ~GameWindows();
 
     BoardWindow& board() { return *board_; }
-    BackdropWindow& backdrop() { return *backdrop_; }
-    MessageDialogWindow& messageDialog() { return *messageDialog_; }
     Zoom& zoom() { return *zoom_; }
-    InfoDialogWindow& infoDialog() { return *infoDialog_; }
     Reflection& reflection() { return *reflection_; }
 
 private:
+    friend struct TestAccess<GameWindows>;
+
     std::unique_ptr<Zoom> zoom_;
     std::unique_ptr<DialogKeys> dialogKeys_;
     std::unique_ptr<DialogActivation> dialogActivation_;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "AtQuestion.h"
+#include "game/Pictures.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -18,6 +19,8 @@ class LifelineRulesTest : public QObject {
 private slots:
     void refusedClickChangesNothing_data();
     void refusedClickChangesNothing();
+    void startStepsInEachLifelinesOrder_data();
+    void startStepsInEachLifelinesOrder();
     void hover_data();
     void hover();
     void nextQuestionTakesTheResultsDown();
@@ -132,6 +135,51 @@ void LifelineRulesTest::refusedClickChangesNothing() {
         },
         soundOn);
     QVERIFY(checked);
+}
+
+void LifelineRulesTest::startStepsInEachLifelinesOrder_data() {
+    QTest::addColumn<Control>("icon");
+    // InputOn and the lifeline's used flag when the icon turns spent, then
+    // when the tune items keep still (-1 -1: they are left alone).
+    QTest::addColumn<QList<int>>("atSpentIcon");
+    QTest::addColumn<QList<int>>("atTuneItemsStill");
+    QTest::newRow("fifty-fifty: marked used, then spent")
+        << Control::Ima5050 << QList<int>{0, 1} << QList<int>{-1, -1};
+    QTest::newRow("friend: spent, input off, items still, used")
+        << Control::Imapaf << QList<int>{1, 0} << QList<int>{0, 0};
+    QTest::newRow("poll: spent, input off, items still, used")
+        << Control::Imaata << QList<int>{1, 0} << QList<int>{0, 0};
+}
+
+// The lifelines start from one table, each with its first steps in its own
+// order: the board sees the state as each step leaves it.
+void LifelineRulesTest::startStepsInEachLifelinesOrder() {
+    QFETCH(Control, icon);
+    QFETCH(QList<int>, atSpentIcon);
+    QFETCH(QList<int>, atTuneItemsStill);
+    GameFixture f;
+    const qint16 GameState::*used = icon == Control::Ima5050  ? &GameState::FiftyUsed
+                                    : icon == Control::Imapaf ? &GameState::FriendUsed
+                                                              : &GameState::PollUsed;
+    QList<int> seenAtSpentIcon{-1, -1}, seenAtTuneItemsStill{-1, -1};
+    bool clicked = false;
+    const auto snapshot = [&] { return QList<int>{f.state.InputOn, f.state.*used}; };
+    QObject::connect(&f.board, &BoardModel::changed, [&](Control control) {
+        if (!clicked)
+            return;
+        if (control == icon && f[icon].picture == pictureOf(icon, Look::Spent) && seenAtSpentIcon[0] < 0)
+            seenAtSpentIcon = snapshot();
+        if ((control == Control::mtr1 || control == Control::mtr2) && seenAtTuneItemsStill[0] < 0 &&
+            !f[Control::mtr1].enabled && !f[Control::mtr2].enabled)
+            seenAtTuneItemsStill = snapshot();
+    });
+    atQuestion(f, 2, [&] {
+        clicked = true;
+        f.game->click(icon);
+        clicked = false;
+    });
+    QCOMPARE(seenAtSpentIcon, atSpentIcon);
+    QCOMPARE(seenAtTuneItemsStill, atTuneItemsStill);
 }
 
 void LifelineRulesTest::hover_data() {
