@@ -42,7 +42,7 @@ sed 's/,no\r\?$/,yes/' "$root/examples/bank-builtin.csv" >"$work/bank.csv"
 kilobytes() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"; }
 
 # The backdrop is the one window of its design's 1024 x 768 pixels.
-backdrop_shown() { xwininfo -root -tree | grep -q ' 1024x768+'; }
+backdrop_shown() { [[ $(xwininfo -root -tree) == *' 1024x768+'* ]]; }
 
 # Plays one won game; prints the RSS before the backdrop and the peak, in kB.
 play() {
@@ -52,6 +52,7 @@ play() {
     local before=0 rss
     for _ in $(seq 1500); do
         backdrop_shown && break
+        [[ -e /proc/$game/status ]] || { echo "the game ended before the backdrop appeared" >&2; exit 1; }
         rss=$(kilobytes "$game" VmRSS)
         ((rss > before)) && before=$rss
         # A key acts only where a click on its control would: 1 answers once
