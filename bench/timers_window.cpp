@@ -43,8 +43,11 @@ int main(int argc, char* argv[]) {
     const int first = repaint ? 2 : 1;
     const int startS = argc > first ? std::atoi(argv[first]) : 10;
     const int seconds = argc > first + 1 ? std::atoi(argv[first + 1]) : 30;
+    const char* const what = repaint ? "three timers repainting a box" : "three timers alone";
     QApplication app(argc, argv);
     QWidget window;
+    // Named so that a measuring script can tell the two apart (rest_instructions.sh).
+    window.setWindowTitle(QString::fromLatin1(what));
     window.setFixedSize(619, 499);
     for (const int interval : {1000, 1250, 1500}) {
         auto* box = new Box(&window);
@@ -57,7 +60,6 @@ int main(int argc, char* argv[]) {
         timer->start(interval);
     }
     window.show();
-    zenvara::bench::measureRestThenExit(repaint ? "three timers repainting a box" : "three timers alone",
-                                        startS, seconds);
+    zenvara::bench::measureRestThenExit(what, startS, seconds);
     return QApplication::exec();
 }

@@ -18,6 +18,7 @@
 #include "ui/windows/BoardWindow.h"
 
 #include <QAction>
+#include <QBackingStore>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
@@ -560,6 +561,38 @@ private slots:
         model().setText(Control::Label5, model()[Control::Label5].text + QStringLiteral(" ١٢٣"));
         QVERIFY(kept->geometry().contains(labels[3]->geometry()));
         QCOMPARE(boardImage(), selfPainted());
+    }
+
+    // A change of colour is painted straight into the window's backing store,
+    // without Qt's repaint of the window: what the window holds there once
+    // the change is shown is what the labels paint themselves, at several
+    // zoom factors.
+    void creditLabelColourChangeReachesTheWindow_data() {
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("2") << 2.0;
+    }
+    void creditLabelColourChangeReachesTheWindow() {
+        QFETCH(double, zoom);
+        QVERIFY(f->windows.zoom().set(zoom));
+        showBoard();
+        QWidget* kept = window().findChild<QWidget*>(QStringLiteral("KeptLabels"));
+        QVERIFY(kept);
+        QWidget* board = window().centralWidget();
+        QCoreApplication::processEvents();
+        for (const quint32 colour : {Colour::Green, Colour::Red, Colour::Green}) {
+            for (const Control name : {Control::Label1, Control::Label2, Control::Label3, Control::Label5})
+                model().setForeColor(name, colour);
+            QCoreApplication::processEvents();
+            const auto* store = dynamic_cast<const QImage*>(window().backingStore()->paintDevice());
+            QVERIFY(store);
+            const QRect area(board->mapTo(&window(), kept->pos()), kept->size());
+            const QImage shown = store->copy(area).convertToFormat(QImage::Format_RGB32);
+            kept->hide();
+            const QImage selfPainted = board->grab(kept->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+            kept->show();
+            QCOMPARE(shown, selfPainted);
+        }
     }
 };
 

@@ -53,7 +53,10 @@ void placeControl(QWidget& widget, const ControlView& view, double zoom) {
 }
 
 void placeControl(QWidget& widget, const ControlView& view, const QRect& pixels) {
-    widget.setGeometry(pixels);
+    // Most calls place a control where it stands (the credit labels' colour
+    // changes several times a second come here).
+    if (widget.geometry() != pixels)
+        widget.setGeometry(pixels);
     widget.setEnabled(view.enabled);
     widget.setVisible(view.visible);
 }

@@ -5,6 +5,7 @@
 
 #include "game/BoardModel.h"
 #include "ui/controls/ControlLook.h"
+#include "ui/controls/KeptLabels.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -48,7 +49,10 @@ void LabelControl::apply(const ControlView& view, double zoom) {
     const QColor back = windowsColour(view.backColor);
     if (text != textColour_) {
         textColour_ = text;
-        update();
+        if (paintedBy_ && paintedBy_->paintsLabels())
+            paintedBy_->recoloured(*this);
+        else
+            update();
     }
     // The palette paints only an opaque label's ground and a frame. A palette
     // change costs more than the repaint it causes, so the credit labels,
@@ -96,7 +100,15 @@ void LabelControl::layOut(const Shape& shape) {
     }
 }
 
-void LabelControl::paintEvent(QPaintEvent*) {
+void LabelControl::paintEvent(QPaintEvent* event) {
+    if (paintedBy_ && paintedBy_->paintsLabels()) {
+        // Where this paint goes: the window's backing store, or the image of
+        // a grab; the widget's origin lies at -offset on it.
+        QPoint offset;
+        QPaintDevice* target = redirected(&offset);
+        paintedBy_->paintLabel(*this, target, -offset, event->region());
+        return;
+    }
     QPainter painter(this);
     if (style_.framed)
         drawFrame(&painter);

@@ -13,6 +13,7 @@
 
 namespace zenvara {
 
+class KeptLabels;
 struct ControlView;
 
 // The design's labels are as high as the Windows fonts' lines of about 1.2 em
@@ -61,6 +62,9 @@ public:
     double zoom() const { return zoom_; }
     // The colour the text is painted in.
     QColor textColour() const { return textColour_; }
+    // Leaves this label's painting to `kept`, which draws it together with
+    // the labels it overlaps (see KeptLabels).
+    void setPaintedBy(KeptLabels* kept) { paintedBy_ = kept; }
 
 signals:
     // The model gave the label another text.
@@ -84,6 +88,7 @@ private:
 
     const LabelStyle style_;
     const double defaultPoints_;
+    KeptLabels* paintedBy_ = nullptr;
     double zoom_ = 1.0;
     QColor textColour_;
     double points_ = 0; // the font size in force

@@ -5,6 +5,7 @@
 
 #include "platform/TranslucentWindows.h"
 
+#include <QBackingStore>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -191,8 +192,7 @@ void Reflection::Update_Reflection() {
         return;
     if (!Ensure_Buffer(window_->size()))
         return;
-    Grab_Window();
-    Render_Reflection(captureView(capture_), clockMs(), bufferView(buffer_));
+    Render_Reflection(captureView(Grab_Window()), clockMs(), bufferView(buffer_));
     window_->repaint();
 }
 
@@ -208,11 +208,19 @@ bool Reflection::Ensure_Buffer(QSize size) {
     return !buffer_.isNull();
 }
 
-// The window as it looks now, menu bar and content, in logical pixels.
-void Reflection::Grab_Window() {
+// The window as it looks now, menu bar and content, in logical pixels: the
+// pixels its backing store holds for the screen, read where they are, when
+// they are held one to a logical pixel, 32 bits each; else the window is
+// rendered afresh.
+const QImage& Reflection::Grab_Window() {
+    QBackingStore* const store = host_->backingStore();
+    const auto* const shown = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
+    if (shown && shown->depth() == 32 && shown->devicePixelRatio() == 1 && shown->size() == host_->size())
+        return *shown;
     if (capture_.size() != host_->size())
         capture_ = QImage(host_->size(), QImage::Format_RGB32);
     host_->render(&capture_, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return capture_;
 }
 
 } // namespace zenvara

@@ -59,7 +59,7 @@ private:
     void Timer_Proc();
     void placeBelowHost();
     bool Ensure_Buffer(QSize size);
-    void Grab_Window();
+    const QImage& Grab_Window();
 
     QWidget* host_ = nullptr;
     std::unique_ptr<ReflectionWindow> window_;

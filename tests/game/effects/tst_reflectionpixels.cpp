@@ -204,6 +204,34 @@ private slots:
         QVERIFY(render(capture, 123456 + 16, 104, 128) != first);
     }
 
+    // Every colour byte of every pixel that shows the capture, whatever its
+    // value and at every alpha, is the capture's byte times alpha / 255 cut
+    // toward zero (a capture of all byte values, shown unshifted at the clock
+    // whose wave is 0 on the top line); the fourth byte is alpha.
+    void everyShownByteIsPremultiplied() {
+        Capture capture(67, 140);
+        for (int row = 0; row < 140; ++row)
+            for (int x = 0; x < 67; ++x)
+                capture.set(x, row, uchar(x * 4 + row), uchar(255 - x * 3 - row), uchar((x + row) * 37));
+        Buffer buffer(107, 128);
+        Render_Reflection(capture.view(), 0, buffer.view());
+        const WaveTable& wave = zenvara::waveTable();
+        for (int line = 0; line < 128; ++line) {
+            const int alpha = line * 255 / 128;
+            const int shift = wave[line % 256] * (255 - alpha) / 255;
+            for (int x = 0; x < 107; ++x) {
+                const int source = x - 20 + shift;
+                if (source < 0 || source >= 67)
+                    continue;
+                const uchar* in = capture.pixel(source, 2 + (127 - line));
+                const uchar* got = buffer.pixel(x, line);
+                for (int byte = 0; byte < 3; ++byte)
+                    QCOMPARE(int(got[byte]), in[byte] * alpha / 255);
+                QCOMPARE(int(got[3]), alpha);
+            }
+        }
+    }
+
     // The phase jumps back at each whole second and the 32-bit clock wraps.
     void clockStepsAndWraps() {
         const Capture capture(64, 140);
