@@ -11,7 +11,7 @@ here=$(dirname "$(realpath "$0")")
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 # shellcheck disable=SC2016
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+bash "$here/../tests/with_xvfb.sh" 1024x768x24 bash -c '
     openbox=$(bash "$1/../tests/start_openbox.sh")
     XDG_CACHE_HOME=$3/cache "$2/tools/zenvara_screenshots" "$3" >/dev/null
     kill "$openbox"' _ "$here" "$build" "$shots"

@@ -20,7 +20,7 @@ export HOME=$work XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
 # So do the results of the games it plays.
 export XDG_DATA_HOME=$work/data
 export here work
-xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
+bash "$here/../with_xvfb.sh" 1280x1024x24 dbus-run-session -- bash -c '
     set -euo pipefail
     unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
     wm=$(bash "$here/../start_openbox.sh")

@@ -20,7 +20,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export HOME=$work XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 export here work program
-xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
+bash "$here/../with_xvfb.sh" 1280x1024x24 dbus-run-session -- bash -c '
     set -uo pipefail
     # As on a pupil'"'"'s desktop: nothing tells Qt to use the bus.
     unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY

@@ -8,16 +8,16 @@
 # ZENVARA_TEST_SCREEN sets the screen (default 1280x1024x24).
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
-for tool in xvfb-run openbox xprop; do
+for tool in openbox xprop; do
     if ! command -v "$tool" >/dev/null; then
-        echo "$0: $tool is missing; install the packages xvfb, openbox and x11-utils" >&2
+        echo "$0: $tool is missing; install the packages openbox and x11-utils" >&2
         exit 1
     fi
 done
 export here
 # Leaks of the system libraries the xcb platform loads are not ours to mend.
 export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-exec xvfb-run -a -s "-screen 0 ${ZENVARA_TEST_SCREEN:-1280x1024x24}" bash -c '
+exec bash "$here/../with_xvfb.sh" "${ZENVARA_TEST_SCREEN:-1280x1024x24}" bash -c '
     set -euo pipefail
     wm=$(bash "$here/../start_openbox.sh")
     status=0
