@@ -33,7 +33,7 @@ private slots:
         QTest::addColumn<int>("size");
         QTest::newRow("menu") << 16;
         QTest::newRow("task bar") << 48;
-        QTest::newRow("large") << 256;
+        QTest::newRow("largest a window carries") << 128;
     }
     void drawnAtEverySize() {
         QFETCH(int, size);

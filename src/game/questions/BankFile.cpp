@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <optional>
 
 namespace zenvara {
@@ -408,7 +409,9 @@ BankFileContents readBankFile(const QString& path) {
              QStringLiteral("the file cannot be opened: %1.").arg(file.errorString())});
         return unreadable;
     }
-    return parseBankFile(file.read(MaxFileSize));
+    // QIODevice::read reserves all the bytes it is allowed at once: asking
+    // for no more than the file holds spares a small bank the whole limit.
+    return parseBankFile(file.read(std::min(file.size(), MaxFileSize)));
 }
 
 Array1<int, LevelCount> questionsPerLevel(const QList<WrittenQuestion>& questions) {
