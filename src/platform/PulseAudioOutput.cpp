@@ -4,6 +4,7 @@
 #include "platform/PulseAudioOutput.h"
 
 #include "platform/FirstFrame.h"
+#include "platform/PulseLibrary.h"
 
 #include <QByteArray>
 #include <QMetaObject>
@@ -12,10 +13,6 @@
 #include <algorithm>
 #include <limits>
 #include <mutex>
-#include <pulse/context.h>
-#include <pulse/error.h>
-#include <pulse/stream.h>
-#include <pulse/thread-mainloop.h>
 #include <utility>
 
 namespace zenvara {
@@ -28,11 +25,18 @@ void reportSilence(const QString& reason) {
     std::call_once(reported, [&reason] { qWarning("No sound: %s", qPrintable(reason)); });
 }
 
+// The client library's functions. A connection is made only once they have
+// loaded, so whatever a connection runs finds them.
+const PulseLibrary& pulse() {
+    QString unused;
+    return *PulseLibrary::system(unused);
+}
+
 // Holds the server connection's lock for a call from outside its thread.
 class LoopLock {
 public:
-    explicit LoopLock(pa_threaded_mainloop* loop) : loop_(loop) { pa_threaded_mainloop_lock(loop_); }
-    ~LoopLock() { pa_threaded_mainloop_unlock(loop_); }
+    explicit LoopLock(pa_threaded_mainloop* loop) : loop_(loop) { pulse().pa_threaded_mainloop_lock(loop_); }
+    ~LoopLock() { pulse().pa_threaded_mainloop_unlock(loop_); }
     LoopLock(const LoopLock&) = delete;
     LoopLock& operator=(const LoopLock&) = delete;
 
@@ -54,22 +58,22 @@ void releaseSamples(void* samples) {
 class PulseAudioOutput::Connection {
 public:
     explicit Connection(QObject& owner) : owner_(owner) {
-        loop_ = pa_threaded_mainloop_new();
-        context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Zenvara");
-        pa_context_set_state_callback(context_, onContextState, this);
-        if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) {
+        loop_ = pulse().pa_threaded_mainloop_new();
+        context_ = pulse().pa_context_new(pulse().pa_threaded_mainloop_get_api(loop_), "Zenvara");
+        pulse().pa_context_set_state_callback(context_, onContextState, this);
+        if (pulse().pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) {
             reportUnreachable();
             end();
         }
-        pa_threaded_mainloop_start(loop_);
+        pulse().pa_threaded_mainloop_start(loop_);
     }
 
     ~Connection() {
-        pa_threaded_mainloop_stop(loop_);
+        pulse().pa_threaded_mainloop_stop(loop_);
         closeStream();
-        pa_context_disconnect(context_);
-        pa_context_unref(context_);
-        pa_threaded_mainloop_free(loop_);
+        pulse().pa_context_disconnect(context_);
+        pulse().pa_context_unref(context_);
+        pulse().pa_threaded_mainloop_free(loop_);
     }
 
     Connection(const Connection&) = delete;
@@ -94,7 +98,7 @@ public:
         LoopLock lock(loop_);
         closeStream();
         waiting_ = clip;
-        if (pa_context_get_state(context_) == PA_CONTEXT_READY)
+        if (pulse().pa_context_get_state(context_) == PA_CONTEXT_READY)
             openStream();
     }
 
@@ -105,7 +109,7 @@ public:
     }
 
 private:
-    QString error() const { return QString::fromUtf8(pa_strerror(pa_context_errno(context_))); }
+    QString error() const { return QString::fromUtf8(pulse().pa_strerror(pulse().pa_context_errno(context_))); }
 
     // From any thread: the warning is written on the game's thread.
     void report(const QString& reason) {
@@ -124,7 +128,7 @@ private:
 
     static void onContextState(pa_context* context, void* self) {
         auto& connection = *static_cast<Connection*>(self);
-        const pa_context_state_t state = pa_context_get_state(context);
+        const pa_context_state_t state = pulse().pa_context_get_state(context);
         if (state == PA_CONTEXT_READY) {
             connection.reached_ = true;
             if (connection.waiting_)
@@ -136,7 +140,7 @@ private:
                                       .arg(connection.error()));
             else
                 connection.reportUnreachable();
-            if (pa_context_errno(context) == PA_ERR_TIMEOUT)
+            if (pulse().pa_context_errno(context) == PA_ERR_TIMEOUT)
                 connection.timedOut_ = true;
             connection.end();
             connection.waiting_.reset();
@@ -148,9 +152,9 @@ private:
         const WavClip clip = *std::exchange(waiting_, std::nullopt);
         const pa_sample_spec spec{clip.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
                                   quint32(clip.sampleRate), quint8(clip.channels)};
-        if (clip.pcm.isEmpty() || !pa_sample_spec_valid(&spec))
+        if (clip.pcm.isEmpty() || !pulse().pa_sample_spec_valid(&spec))
             return;
-        stream_ = pa_stream_new(context_, "Zenvara", &spec, nullptr);
+        stream_ = pulse().pa_stream_new(context_, "Zenvara", &spec, nullptr);
         if (!stream_) {
             dropStream();
             return;
@@ -165,9 +169,9 @@ private:
         buffer.prebuf = quint32(-1);
         buffer.minreq = quint32(-1);
         buffer.fragsize = quint32(-1);
-        pa_stream_set_state_callback(stream_, onStreamState, this);
-        pa_stream_set_write_callback(stream_, onWritable, this);
-        if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
+        pulse().pa_stream_set_state_callback(stream_, onStreamState, this);
+        pulse().pa_stream_set_write_callback(stream_, onWritable, this);
+        if (pulse().pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
             dropStream();
     }
 
@@ -178,21 +182,21 @@ private:
     void closeStream() {
         if (!stream_)
             return;
-        pa_stream_set_write_callback(stream_, nullptr, nullptr);
-        if (pa_stream_get_state(stream_) == PA_STREAM_CREATING) {
-            pa_stream_set_state_callback(stream_, closeOnceMade, nullptr);
+        pulse().pa_stream_set_write_callback(stream_, nullptr, nullptr);
+        if (pulse().pa_stream_get_state(stream_) == PA_STREAM_CREATING) {
+            pulse().pa_stream_set_state_callback(stream_, closeOnceMade, nullptr);
         } else {
-            pa_stream_set_state_callback(stream_, nullptr, nullptr);
-            pa_stream_disconnect(stream_);
+            pulse().pa_stream_set_state_callback(stream_, nullptr, nullptr);
+            pulse().pa_stream_disconnect(stream_);
         }
-        pa_stream_unref(stream_);
+        pulse().pa_stream_unref(stream_);
         stream_ = nullptr;
         samples_.clear();
     }
 
     static void closeOnceMade(pa_stream* stream, void*) {
-        if (pa_stream_get_state(stream) == PA_STREAM_READY)
-            pa_stream_disconnect(stream);
+        if (pulse().pa_stream_get_state(stream) == PA_STREAM_READY)
+            pulse().pa_stream_disconnect(stream);
     }
 
     // The server refused the stream or a write to it: the clip is not heard.
@@ -200,7 +204,7 @@ private:
     // connection: the next try makes a new one.
     void dropStream() {
         report(QStringLiteral("the audio output failed (%1)").arg(error()));
-        if (pa_context_errno(context_) == PA_ERR_TIMEOUT) {
+        if (pulse().pa_context_errno(context_) == PA_ERR_TIMEOUT) {
             timedOut_ = true;
             end();
         }
@@ -209,7 +213,7 @@ private:
 
     static void onStreamState(pa_stream* stream, void* self) {
         auto& connection = *static_cast<Connection*>(self);
-        if (pa_stream_get_state(stream) == PA_STREAM_FAILED)
+        if (pulse().pa_stream_get_state(stream) == PA_STREAM_FAILED)
             connection.dropStream();
     }
 
@@ -222,7 +226,7 @@ private:
         if (length > 0) {
             auto* reference = new QByteArray(connection.samples_);
             // A refused write takes no reference: nothing will release it but us.
-            if (pa_stream_write_ext_free(stream, connection.samples_.constData() + connection.written_,
+            if (pulse().pa_stream_write_ext_free(stream, connection.samples_.constData() + connection.written_,
                                          size_t(length), releaseSamples, reference, 0,
                                          PA_SEEK_RELATIVE) < 0) {
                 delete reference;
@@ -232,9 +236,9 @@ private:
             connection.written_ += length;
         }
         if (connection.written_ == connection.samples_.size()) {
-            pa_stream_set_write_callback(stream, nullptr, nullptr);
-            if (pa_operation* drain = pa_stream_drain(stream, onPlayedOut, self))
-                pa_operation_unref(drain);
+            pulse().pa_stream_set_write_callback(stream, nullptr, nullptr);
+            if (pa_operation* drain = pulse().pa_stream_drain(stream, onPlayedOut, self))
+                pulse().pa_operation_unref(drain);
         }
     }
 
@@ -310,6 +314,11 @@ void PulseAudioOutput::open(const WavClip& clip) {
     if (!connection_) {
         if (Clock::now() < nextTry_)
             return;
+        QString error;
+        if (!PulseLibrary::system(error)) {
+            reportSilence(QStringLiteral("the sound server's client library cannot be loaded (%1)").arg(error));
+            return;
+        }
         connection_ = std::make_unique<Connection>(*this);
     }
     connection_->play(clip);

@@ -10,6 +10,7 @@
 #include "game/sound/SoundPlayer.h"
 #include "game/sound/WavReader.h"
 #include "platform/PulseAudioOutput.h"
+#include "platform/PulseLibrary.h"
 #include "support/RecordedLog.h"
 
 #include <QElapsedTimer>
@@ -154,6 +155,27 @@ private slots:
         // Recording runs before anything plays, and its start-up delay (the
         // monitor's first second reaches the recorder late) is over.
         QTRY_VERIFY_WITH_TIMEOUT(recording.size() >= 2 * rate * bytesPerFrame, 10000);
+    }
+
+    // The client library is not loaded with the program: the first clip asked
+    // for loads it. One that cannot be found is named, not a crash.
+    void clientLibraryLoadsWithTheFirstClip() {
+        const auto clientLoaded = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libpulse.so");
+        };
+        QVERIFY(!clientLoaded());
+        test::StreamEvents events;
+        QVERIFY(events.listening());
+        PulseAudioOutput output;
+        QVERIFY(!clientLoaded());
+        output.start(marker);
+        QVERIFY(clientLoaded());
+        QTRY_COMPARE_WITH_TIMEOUT(events.made(), 1, 10000);
+
+        QString error;
+        QVERIFY(!PulseLibrary::load(QStringLiteral("zenvara-no-such-library"), 0, error));
+        QVERIFY2(error.contains(QStringLiteral("zenvara-no-such-library")), qPrintable(error));
     }
 
     void playsClipThenSilenceCutsTune() {
