@@ -29,8 +29,9 @@ deb="$scratch/out/zenvara_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { ls "$scratch/out"; echo "FAIL: no $deb"; exit 1; }
 
 # Dependencies: Debian package names, found from the libraries the program
-# links (the Qt platform plugins ship in these packages),
-# and the Arabic-capable font for the window titles and the standard message boxes.
+# links (the Qt platform plugins ship in these packages), the sound server's
+# client library it loads while it runs, and the Arabic-capable font for the
+# window titles and the standard message boxes.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
