@@ -215,6 +215,7 @@ QByteArray zipArchive(const QList<ZipMember>& members) {
         const quint32 nameLength = quint32(name.size());
         central.u32(0x02014b50).u16(VersionNeeded).u16(VersionNeeded).u16(Utf8NamesFlag).u16(method);
         central.u16(FixedTime).u16(FixedDate).u32(crc).u32(packedSize).u32(size).u16(nameLength);
+        // No extra field, comment or attributes; disk 0; where the local header starts.
         central.u16(0).u16(0).u16(0).u16(0).u32(0).u32(quint32(bytes.size()));
         directory.append(name);
         local.u32(0x04034b50).u16(VersionNeeded).u16(Utf8NamesFlag).u16(method).u16(FixedTime).u16(FixedDate);
@@ -224,6 +225,7 @@ QByteArray zipArchive(const QList<ZipMember>& members) {
     }
     const quint32 directoryAt = quint32(bytes.size());
     bytes.append(directory);
+    // The end record: one disk, the entries' count twice, the directory, no comment.
     ZipFields(bytes).u32(0x06054b50).u16(0).u16(0).u16(quint32(members.size())).u16(quint32(members.size()));
     ZipFields(bytes).u32(quint32(directory.size())).u32(directoryAt).u16(0);
     return bytes;
