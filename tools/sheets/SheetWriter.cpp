@@ -5,7 +5,9 @@
 
 #include <QRegularExpression>
 #include <QXmlStreamWriter>
-#include <zip.h>
+
+#define ZLIB_CONST
+#include <zlib.h>
 
 namespace zenvara::sheets {
 namespace {
@@ -156,36 +158,76 @@ QByteArray odsContent(const QList<Sheet>& sheets, SheetStyle style) {
     return bytes;
 }
 
-constexpr time_t FixedTime = 1704067200; // 2024-01-01
+// Appends little-endian fields to the archive being written.
+class ZipFields {
+public:
+    explicit ZipFields(QByteArray& bytes) : bytes_(bytes) {}
+    ZipFields& u16(quint32 value) { return append(value, 2); }
+    ZipFields& u32(quint32 value) { return append(value, 4); }
+
+private:
+    ZipFields& append(quint32 value, int size) {
+        for (int b = 0; b < size; ++b)
+            bytes_.append(char(value >> (8 * b)));
+        return *this;
+    }
+    QByteArray& bytes_;
+};
+
+// The raw deflate stream of the contents, at the fastest level.
+QByteArray deflated(const QByteArray& contents) {
+    z_stream stream{};
+    deflateInit2(&stream, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    QByteArray packed(qsizetype(deflateBound(&stream, uLong(contents.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<const Bytef*>(contents.constData());
+    stream.avail_in = uInt(contents.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = uInt(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return packed;
+}
+
+// A fixed time, 2024-01-01 00:00 in MS-DOS form, so the same sheets make the same bytes.
+constexpr quint16 FixedDate = (2024 - 1980) << 9 | 1 << 5 | 1;
+constexpr quint16 FixedTime = 0;
+constexpr quint16 Utf8NamesFlag = 0x0800;
+constexpr quint16 VersionNeeded = 20; // deflate
 
 } // namespace
 
+// Plain zip, as office suites write it: each member's local header with its
+// sizes and CRC, the central directory, the end record.
 QByteArray zipArchive(const QList<ZipMember>& members) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    zip_source_keep(buffer);
-    for (const ZipMember& member : members) {
-        zip_source_t* source =
-            zip_source_buffer(archive, member.contents.constData(), zip_uint64_t(member.contents.size()), 0);
-        const zip_int64_t index =
-            zip_file_add(archive, member.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
-        zip_set_file_compression(archive, zip_uint64_t(index), member.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
-                                 1);
-        // A fixed time, so the same sheets make the same bytes.
-        zip_file_set_mtime(archive, zip_uint64_t(index), FixedTime, 0);
-    }
-    zip_close(archive);
     QByteArray bytes;
-    zip_source_open(buffer);
-    zip_source_seek(buffer, 0, SEEK_END);
-    bytes.resize(qsizetype(zip_source_tell(buffer)));
-    zip_source_seek(buffer, 0, SEEK_SET);
-    zip_source_read(buffer, bytes.data(), zip_uint64_t(bytes.size()));
-    zip_source_close(buffer);
-    zip_source_free(buffer);
-    zip_error_fini(&error);
+    QByteArray directory;
+    ZipFields local(bytes);
+    ZipFields central(directory);
+    for (const ZipMember& member : members) {
+        const QByteArray name = member.name.toUtf8();
+        const QByteArray packed = member.stored ? member.contents : deflated(member.contents);
+        const quint32 crc = quint32(crc32_z(0, reinterpret_cast<const Bytef*>(member.contents.constData()),
+                                            size_t(member.contents.size())));
+        const quint16 method = member.stored ? 0 : 8;
+        const quint32 packedSize = quint32(packed.size());
+        const quint32 size = quint32(member.contents.size());
+        const quint32 nameLength = quint32(name.size());
+        central.u32(0x02014b50).u16(VersionNeeded).u16(VersionNeeded).u16(Utf8NamesFlag).u16(method);
+        central.u16(FixedTime).u16(FixedDate).u32(crc).u32(packedSize).u32(size).u16(nameLength);
+        // No extra field, comment or attributes; disk 0; where the local header starts.
+        central.u16(0).u16(0).u16(0).u16(0).u32(0).u32(quint32(bytes.size()));
+        directory.append(name);
+        local.u32(0x04034b50).u16(VersionNeeded).u16(Utf8NamesFlag).u16(method).u16(FixedTime).u16(FixedDate);
+        local.u32(crc).u32(packedSize).u32(size).u16(nameLength).u16(0);
+        bytes.append(name);
+        bytes.append(packed);
+    }
+    const quint32 directoryAt = quint32(bytes.size());
+    bytes.append(directory);
+    // The end record: one disk, the entries' count twice, the directory, no comment.
+    ZipFields(bytes).u32(0x06054b50).u16(0).u16(0).u16(quint32(members.size())).u16(quint32(members.size()));
+    ZipFields(bytes).u32(quint32(directory.size())).u32(directoryAt).u16(0);
     return bytes;
 }
 

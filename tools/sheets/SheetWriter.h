@@ -30,7 +30,7 @@ struct ZipMember {
     bool stored = false;
 };
 
-// A zip archive of the members, in order, made in memory with libzip.
+// A zip archive of the members, in order, made in memory with zlib.
 QByteArray zipArchive(const QList<ZipMember>& members);
 
 // The members of a workbook holding the sheets, the first sheet first.
