@@ -19,8 +19,11 @@
 #     same timers each repainting a plain box of a label's size, and, below
 #     them all, a process without Qt woken at the same instants;
 #   - peak RSS through one whole won game.
-# Everything runs on a private Xvfb with openbox and a private PulseAudio null
-# sink (tests/realsound/with_null_sink.sh); no sound server of the user is used.
+# Everything runs on a private Xvfb with openbox, a private session bus (as in
+# any desktop session: without one, each program that asks for the bus, as
+# the board's menu bar and the accessibility bridge do, first tries to start
+# one, which no desktop user's start pays) and a private PulseAudio null sink
+# (tests/realsound/with_null_sink.sh); no sound server or bus of the user is used.
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]   (default: build, 7)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,7 +33,7 @@ runs=${2:-7}
 if [[ -z ${ZENVARA_STARTUP_INSIDE:-} ]]; then
     cmake --build "$build" --target zenvara empty_window timers_window wakeups_alone measure_idle_cpu measure_whole_game >/dev/null
     export ZENVARA_STARTUP_INSIDE=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- \
         bash "$root/tests/realsound/with_null_sink.sh" bash "$0" "$build" "$runs"
 fi
 
