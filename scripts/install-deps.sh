@@ -4,7 +4,7 @@
 # Installs what building, running and testing Zenvara needs on Debian 12.
 set -euo pipefail
 packages=(
-    build-essential cmake pkg-config libgl-dev zlib1g-dev
+    build-essential cmake pkg-config libgl-dev zlib1g-dev libfontconfig-dev
     qt6-base-dev qt6-svg-dev libqt6svg6 libxcb1-dev libx11-dev libxcb-shape0-dev qt6-translations-l10n
     libqt6sql6-sqlite
     fonts-dejavu-core

@@ -9,6 +9,7 @@
 #include "game/Game.h"
 #include "game/questions/BankSource.h"
 #include "platform/FirstFrame.h"
+#include "platform/FontConfiguration.h"
 #include "platform/MemoryArenas.h"
 #include "platform/ProgramStyle.h"
 #include "platform/QtArabicTexts.h"
@@ -31,9 +32,15 @@ int main(int argc, char* argv[]) {
     zenvara::shareOneMemoryArena();
     // Checking a bank, the report and the usage show no window, so they run
     // without a display too.
-    if (zenvara::asksToCheckBank(argc, argv) || zenvara::asksForReport(argc, argv) ||
-        zenvara::asksForHelpOrVersion(argc, argv))
+    const bool showsWindows = !(zenvara::asksToCheckBank(argc, argv) || zenvara::asksForReport(argc, argv) ||
+                                zenvara::asksForHelpOrVersion(argc, argv));
+    if (!showsWindows)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The board's first text waits for the system's font configuration,
+    // which is read from the start, beside the application's own set-up.
+    std::future<void> fontConfiguration;
+    if (showsWindows)
+        fontConfiguration = std::async(std::launch::async, zenvara::readFontConfiguration);
     zenvara::chooseWindowPixelTransfer();
     zenvara::joinAccessibilityBusWhenItComes();
     QApplication app(argc, argv);
@@ -49,9 +56,10 @@ int main(int argc, char* argv[]) {
     if (options.report)
         return zenvara::writeTeacherReport(options);
 
-    // Registering the carried fonts reads the system's whole font
-    // configuration first; that runs beside the windows' set-up.
-    const auto fonts = std::async(std::launch::async, [] {
+    // The carried fonts are registered with that configuration beside the
+    // windows' set-up.
+    const auto fonts = std::async(std::launch::async, [&fontConfiguration] {
+        fontConfiguration.wait();
         zenvara::boardFontFamilies();
         zenvara::compactFontFamily();
     });
