@@ -97,6 +97,10 @@ BoardWindow::BoardWindow(const BoardModel& model, Game& game, const PictureStore
     binding_->bind(Board, [this](const ControlView& view) {
         setWindowTitle(view.text);
         board_->setPicture(view.picture);
+        // What the game has put on the board since is prepared while the
+        // window is being mapped, not painted in its first frame.
+        if (view.visible && isHidden())
+            prepareOpeningPictures();
         setVisible(view.visible);
     });
     connect(&zoom, &Zoom::changed, this, &BoardWindow::applyZoom);
@@ -165,8 +169,10 @@ void BoardWindow::tellOfTheRoom() {
                        RoomNoticeMs);
 }
 
-// The pictures the board opens with are painted while the program starts,
-// so that its first frame only copies them.
+// The pictures the board opens with are painted (or read back from an
+// earlier run) while the program starts, so that its first frame only copies
+// them: those of its design when it is made, and those the game adds before
+// it first shows the board. Pictures already prepared are not asked again.
 void BoardWindow::prepareOpeningPictures() {
     QStringList opening;
     for (const PictureControl* control : board_->findChildren<PictureControl*>())
