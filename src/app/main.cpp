@@ -60,8 +60,7 @@ int main(int argc, char* argv[]) {
     // windows' set-up.
     const auto fonts = std::async(std::launch::async, [&fontConfiguration] {
         fontConfiguration.wait();
-        zenvara::boardFontFamilies();
-        zenvara::compactFontFamily();
+        zenvara::prepareFonts();
     });
 
     QApplication::setDesktopFileName(QStringLiteral(ZENVARA_APP_ID));

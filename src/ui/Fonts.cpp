@@ -50,4 +50,10 @@ QString compactFontFamily() {
     return family;
 }
 
+void prepareFonts() {
+    boardFontFamilies();
+    compactFontFamily();
+    QFontDatabase::families();
+}
+
 } // namespace zenvara

@@ -27,4 +27,10 @@ QString letteringFontFamily();
 // less.
 QString compactFontFamily();
 
+// Registers the board's and the compact faces, then has Qt list the system's
+// fonts, which the first text shaped waits for (registering a font empties
+// that list). It may run on any thread; at start it runs beside the windows'
+// set-up, so that their first text finds everything ready.
+void prepareFonts();
+
 } // namespace zenvara
