@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -227,6 +228,31 @@ private slots:
             QCOMPARE(backdrop.size(), QSize(1024, 768));
         else
             QVERIFY(backdrop.scale() > 1 && backdrop.scale() < zoom);
+        // The X server draws the picture, the window's background, painted
+        // in bands: the screen shows it whole, as painted in one piece, but
+        // for the rounding of the clipped painting (a level or three).
+        QImage painted(backdrop.size(), QImage::Format_RGB32);
+        painted.fill(Qt::black);
+        {
+            QPainter painter(&painted);
+            PictureStore::paintOnce(painter, QStringLiteral("Form1"), backdrop.scale());
+        }
+        const auto largestDifference = [&] {
+            const QImage shown =
+                backdrop.screen()->grabWindow(backdrop.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            if (shown.size() != painted.size())
+                return 256;
+            int largest = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QRgb a = shown.pixel(x, y);
+                    const QRgb b = painted.pixel(x, y);
+                    largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                        std::abs(qBlue(a) - qBlue(b))});
+                }
+            return largest;
+        };
+        QTRY_VERIFY2(largestDifference() <= 3, qPrintable(QString::number(largestDifference())));
 
         MessageDialogWindow& dialog = TestAccess<GameWindows>::messageDialog(*windows);
         const auto dialogCentre = [&](int level) {

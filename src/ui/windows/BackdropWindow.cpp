@@ -5,13 +5,16 @@
 
 #include "game/BoardModel.h"
 #include "game/Game.h"
+#include "platform/X11Background.h"
 #include "ui/ModelBinding.h"
 #include "ui/Zoom.h"
 #include "ui/controls/PictureControl.h"
+#include "ui/pictures/PictureStore.h"
 #include "ui/windows/WindowFrame.h"
 #include "ui/windows/WindowPlacement.h"
 
 #include <QCloseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <algorithm>
 
@@ -57,6 +60,27 @@ void BackdropWindow::applyZoom() {
     picture_->setGeometry(rect());
     picture_->setZoom(scale_);
     centreOnScreen(*this);
+    if (isVisible())
+        showPicture();
+}
+
+// On an X server the picture becomes the window's background, which the
+// server keeps and draws: the program holds no image of the screen's size
+// for it, neither the picture nor the window's backing store, which Qt then
+// never paints. Elsewhere the picture control paints it.
+void BackdropWindow::showPicture() {
+    const QString picture = picture_->picture();
+    const qreal ratio = devicePixelRatioF();
+    drawnByServer_ = showAsX11Background(winId(), size() * ratio, [&](QPainter& painter) {
+        painter.scale(ratio, ratio);
+        PictureStore::paintOnce(painter, picture, scale_);
+    });
+    setAttribute(Qt::WA_PaintOnScreen, drawnByServer_);
+    picture_->setVisible(!drawnByServer_);
+}
+
+QPaintEngine* BackdropWindow::paintEngine() const {
+    return drawnByServer_ ? nullptr : QWidget::paintEngine();
 }
 
 // Its frame is known once it has been shown: from then on the picture fits

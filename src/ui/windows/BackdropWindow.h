@@ -28,15 +28,19 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    QPaintEngine* paintEngine() const override;
 
 private:
     void applyZoom();
+    void showPicture();
 
     Game& game_;
     const Zoom& zoom_;
     ModelBinding* binding_;
     PictureControl* picture_;
     double scale_ = 1;
+    // Whether the window system draws the picture, as the window's background.
+    bool drawnByServer_ = false;
 };
 
 } // namespace zenvara
