@@ -60,23 +60,31 @@ void BackdropWindow::applyZoom() {
     picture_->setGeometry(rect());
     picture_->setZoom(scale_);
     centreOnScreen(*this);
-    if (isVisible())
-        showPicture();
 }
 
 // On an X server the picture becomes the window's background, which the
 // server keeps and draws: the program holds no image of the screen's size
 // for it, neither the picture nor the window's backing store, which Qt then
 // never paints. Elsewhere the picture control paints it.
+// It is painted when the window is shown, and again when its size changes.
 void BackdropWindow::showPicture() {
+    if (drawnByServer_ && drawnAt_ == size())
+        return;
     const QString picture = picture_->picture();
     const qreal ratio = devicePixelRatioF();
     drawnByServer_ = showAsX11Background(winId(), size() * ratio, [&](QPainter& painter) {
         painter.scale(ratio, ratio);
         PictureStore::paintOnce(painter, picture, scale_);
     });
+    drawnAt_ = size();
     setAttribute(Qt::WA_PaintOnScreen, drawnByServer_);
     picture_->setVisible(!drawnByServer_);
+}
+
+void BackdropWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (isVisible())
+        showPicture();
 }
 
 QPaintEngine* BackdropWindow::paintEngine() const {
@@ -87,6 +95,7 @@ QPaintEngine* BackdropWindow::paintEngine() const {
 // inside the screen with it.
 void BackdropWindow::showEvent(QShowEvent* event) {
     applyZoom();
+    showPicture();
     QWidget::showEvent(event);
 }
 

@@ -28,6 +28,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     QPaintEngine* paintEngine() const override;
 
 private:
@@ -41,6 +42,7 @@ private:
     double scale_ = 1;
     // Whether the window system draws the picture, as the window's background.
     bool drawnByServer_ = false;
+    QSize drawnAt_; // the window's size when it was
 };
 
 } // namespace zenvara
