@@ -28,8 +28,7 @@ void reportSilence(const QString& reason) {
 // The client library's functions. A connection is made only once they have
 // loaded, so whatever a connection runs finds them.
 const PulseLibrary& pulse() {
-    QString unused;
-    return *PulseLibrary::system(unused);
+    return *PulseLibrary::system();
 }
 
 // Holds the server connection's lock for a call from outside its thread.
@@ -315,7 +314,7 @@ void PulseAudioOutput::open(const WavClip& clip) {
         if (Clock::now() < nextTry_)
             return;
         QString error;
-        if (!PulseLibrary::system(error)) {
+        if (!PulseLibrary::system(&error)) {
             reportSilence(QStringLiteral("the sound server's client library cannot be loaded (%1)").arg(error));
             return;
         }

@@ -25,10 +25,11 @@ std::unique_ptr<const PulseLibrary> PulseLibrary::load(const QString& name, int 
     return functions;
 }
 
-const PulseLibrary* PulseLibrary::system(QString& error) {
+const PulseLibrary* PulseLibrary::system(QString* error) {
     static QString reason;
     static const std::unique_ptr<const PulseLibrary> library = load(QStringLiteral("pulse"), 0, reason);
-    error = reason;
+    if (error)
+        *error = reason;
     return library.get();
 }
 

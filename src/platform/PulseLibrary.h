@@ -54,9 +54,10 @@ struct PulseLibrary {
     // The library of that name and major version with each of its functions;
     // null, with the reason in `error`, where it or one of them is missing.
     static std::unique_ptr<const PulseLibrary> load(const QString& name, int version, QString& error);
-    // The system's library, loaded on the first call; null (and the reason
-    // in `error`) where it cannot be loaded, at this and every later call.
-    static const PulseLibrary* system(QString& error);
+    // The system's library, loaded on the first call; null where it cannot
+    // be loaded, at this and every later call, with the reason in `error`
+    // when one is given.
+    static const PulseLibrary* system(QString* error = nullptr);
 };
 
 } // namespace zenvara

@@ -65,8 +65,8 @@ void BackdropWindow::applyZoom() {
 // On an X server the picture becomes the window's background, which the
 // server keeps and draws: the program holds no image of the screen's size
 // for it, neither the picture nor the window's backing store, which Qt then
-// never paints. Elsewhere the picture control paints it.
-// It is painted when the window is shown, and again when its size changes.
+// never paints. Elsewhere the picture control paints it. The server is sent
+// the picture when the window is shown, and again when its size changes.
 void BackdropWindow::showPicture() {
     if (drawnByServer_ && drawnAt_ == size())
         return;

@@ -42,7 +42,7 @@ private:
     double scale_ = 1;
     // Whether the window system draws the picture, as the window's background.
     bool drawnByServer_ = false;
-    QSize drawnAt_; // the window's size when it was
+    QSize drawnAt_; // the window's size the server's picture was painted at
 };
 
 } // namespace zenvara
