@@ -5,6 +5,7 @@
 
 #include "platform/X11Connection.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <array>
@@ -19,7 +20,7 @@ enum MotifFields : quint32 { Functions = 1, Decorations = 2 };
 enum MotifFunctions : quint32 { Move = 4, Close = 32 };
 enum MotifDecorations : quint32 { Border = 2, Title = 8 };
 
-void writeMotifHints(QWidget& window, quint32 functions, quint32 decorations) {
+void writeMotifHints(WId window, quint32 functions, quint32 decorations) {
     xcb_connection_t* connection = x11Connection();
     if (!connection)
         return;
@@ -27,10 +28,35 @@ void writeMotifHints(QWidget& window, quint32 functions, quint32 decorations) {
     if (hint == XCB_ATOM_NONE)
         return;
     const std::array<quint32, 5> hints{Functions | Decorations, functions, decorations, 0, 0};
-    // winId() makes the window now, with Qt's own hint, which this replaces.
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), hint, hint, 32,
-                        hints.size(), hints.data());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window), hint, hint, 32, hints.size(),
+                        hints.data());
 }
+
+// Writes the hint over Qt's own each time the window's X window is made,
+// which Qt does when the window is first shown. Making it earlier, in the
+// constructor, would make every control added later an X window of its own:
+// the board would then be sent to the server piece by piece, each piece
+// copied first, and every dialog would be made at start, unseen.
+class MotifHints : public QObject {
+public:
+    MotifHints(QWidget& window, quint32 functions, quint32 decorations)
+        : QObject(&window), functions_(functions), decorations_(decorations) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Sent once Qt has made the X window and given it its own hint, before it is mapped.
+        if (event->type() == QEvent::WinIdChange) {
+            if (const WId id = static_cast<QWidget*>(watched)->internalWinId())
+                writeMotifHints(id, functions_, decorations_);
+        }
+        return false;
+    }
+
+private:
+    const quint32 functions_;
+    const quint32 decorations_;
+};
 
 } // namespace
 
@@ -43,8 +69,11 @@ void setWindowFrame(QWidget& window, WindowFrame frame) {
     window.setWindowFlags(flags);
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    writeMotifHints(window, frame == WindowFrame::TitleBarWithClose ? Move | Close : Move,
-                    frame == WindowFrame::BorderOnly ? Border : Border | Title);
+    const quint32 functions = frame == WindowFrame::TitleBarWithClose ? Move | Close : Move;
+    const quint32 decorations = frame == WindowFrame::BorderOnly ? Border : Border | Title;
+    if (const WId id = window.internalWinId())
+        writeMotifHints(id, functions, decorations);
+    new MotifHints(window, functions, decorations);
 }
 
 } // namespace zenvara

@@ -20,7 +20,7 @@ enum class WindowFrame {
 // Qt tells an X11 window manager so only in part: for a title bar without
 // buttons its hint names the allowed functions and no decorations, and it
 // always allows resizing. On X11 the hint is therefore written here in full,
-// once the window exists and before it is first shown.
+// whenever its X window is made, before it is mapped.
 void setWindowFrame(QWidget& window, WindowFrame frame);
 
 } // namespace zenvara
