@@ -3,7 +3,9 @@
 
 #include "ui/Fonts.h"
 
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QResource>
 #include <QStringList>
 #include <initializer_list>
@@ -51,9 +53,18 @@ QString compactFontFamily() {
 }
 
 void prepareFonts() {
-    boardFontFamilies();
-    compactFontFamily();
+    const QStringList board = boardFontFamilies();
+    const QString compact = compactFontFamily();
     QFontDatabase::families();
+    // Qt asks fontconfig once a process for the faces that stand in for a
+    // family's missing letters, whichever thread asks: asked here, the
+    // board's first text finds the answer for both its faces.
+    for (const QStringList& families : {board, QStringList{compact}}) {
+        QFont font;
+        font.setFamilies(families);
+        font.setBold(true);
+        QFontMetricsF(font).horizontalAdvance(QStringLiteral(u"ا"));
+    }
 }
 
 } // namespace zenvara

@@ -29,7 +29,8 @@ QString compactFontFamily();
 
 // Registers the board's and the compact faces, then has Qt list the system's
 // fonts, which the first text shaped waits for (registering a font empties
-// that list). It may run on any thread; at start it runs beside the windows'
+// that list), and look up the faces standing in for both faces' missing
+// letters. It may run on any thread; at start it runs beside the windows'
 // set-up, so that their first text finds everything ready.
 void prepareFonts();
 

@@ -8,13 +8,24 @@
 #include "ui/controls/KeptLabels.h"
 
 #include <QPainter>
-#include <QRegularExpression>
 
 namespace zenvara {
 
+// A plain scan: a regular expression here was compiled inside the board's
+// first frame.
 QStringList labelParagraphs(const QString& text) {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    return text.split(lineBreak);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        lines.append(text.sliced(start, i - start));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    lines.append(text.sliced(start));
+    return lines;
 }
 
 LabelControl::LabelControl(const LabelStyle& style, double defaultPoints, QWidget* parent)
