@@ -4,6 +4,7 @@
 #include "ui/pictures/PictureStore.h"
 
 #include "ui/art/Catalogue.h"
+#include "ui/pictures/CarriedPictures.h"
 
 #include <QPainter>
 #include <QThreadPool>
@@ -85,7 +86,8 @@ QPixmap PictureStore::pixmap(const QString& name, qreal devicePixelRatio) const 
     const auto found = catalogue().byName.constFind(name);
     if (found == catalogue().byName.constEnd())
         return {};
-    const QPixmap picture = QPixmap::fromImage(paintPicture(*found, devicePixelRatio));
+    const std::optional<QImage> carried = carriedPicture(name, devicePixelRatio);
+    const QPixmap picture = QPixmap::fromImage(carried ? *carried : paintPicture(*found, devicePixelRatio));
     cache_.insert(key, picture);
     return picture;
 }
@@ -108,6 +110,11 @@ void PictureStore::prepare(const QStringList& names, qreal devicePixelRatio) con
         const auto found = catalogue().byName.constFind(name);
         if (found == catalogue().byName.constEnd() || cache_.contains(key) || onTheirWay_.contains(key))
             continue;
+        // A picture the program carries is there at once: nothing to paint or read.
+        if (const std::optional<QImage> carried = carriedPicture(name, devicePixelRatio)) {
+            cache_.insert(key, QPixmap::fromImage(*carried));
+            continue;
+        }
         onTheirWay_.insert(key);
         pictures.append(*found);
         keys.append(key);

@@ -23,7 +23,9 @@ namespace zenvara {
 // backdrop, by name, as original vector artwork painted at the requested
 // device pixel ratio so it stays crisp on high-DPI screens. Each picture is
 // painted once per ratio and kept; pictures prepared together are also kept
-// on disk between runs when the store is given a folder for them.
+// on disk between runs when the store is given a folder for them. A picture
+// the program carries ready-painted (see CarriedPictures.h) is taken from
+// there instead.
 class PictureStore {
 public:
     explicit PictureStore(KeptPictures kept = KeptPictures());
