@@ -42,7 +42,8 @@ private slots:
         QTest::addColumn<qreal>("ratio");
         QTest::newRow("the board at ratio 2") << "FrmBoard2" << 2.0;
         QTest::newRow("the board at ratio 1.5") << "FrmBoard2" << 1.5;
-        QTest::newRow("the question panel") << "Imaquest" << 1.0;
+        QTest::newRow("a verdict") << "Imacorrect" << 1.0;
+        QTest::newRow("a ladder step reached") << "Imamos(1)" << 1.0;
         QTest::newRow("the backdrop") << "Form1" << 1.0;
         QTest::newRow("no such picture") << "NoSuchPicture" << 1.0;
     }
@@ -66,16 +67,39 @@ private slots:
         QCOMPARE(asked.pixmap(name, 1.0).devicePixelRatio(), 1.0);
     }
 
-    // The bytes a picture is carried as give it back as it was.
-    void bytesHoldThePicture() {
-        QImage picture(3, 2, QImage::Format_RGB32);
+    // The bytes the pictures are carried as give them back as they were,
+    // each read in place; bytes cut short or changed give none.
+    void bytesHoldThePictures() {
+        QImage opaque(3, 2, QImage::Format_RGB32);
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 3; ++x)
-                picture.setPixel(x, y, qRgb(40 * x, 90 * y, 7));
-        const QByteArray bytes = zenvara::carriedPictureBytes(picture);
-        QCOMPARE(bytes.size(), 16 + 3 * 2 * 4);
-        const QImage back(reinterpret_cast<const uchar*>(bytes.constData()) + 16, 3, 2, 12, QImage::Format_RGB32);
-        QCOMPARE(back, picture);
+                opaque.setPixel(x, y, qRgb(40 * x, 90 * y, 7));
+        QImage seeThrough(1, 4, QImage::Format_ARGB32_Premultiplied);
+        seeThrough.fill(qRgba(10, 0, 20, 30));
+        const QHash<QString, QImage> pictures{{"Imamo(12)", opaque}, {"ab", seeThrough}};
+        const QByteArray bytes = zenvara::carriedPicturesBytes(pictures);
+        const auto* const data = reinterpret_cast<const uchar*>(bytes.constData());
+        const QHash<QString, QImage> back = zenvara::readCarriedPictures(data, bytes.size());
+        QCOMPARE(back, pictures);
+        QVERIFY(back["ab"].constBits() >= data && back["ab"].constBits() < data + bytes.size());
+
+        QVERIFY(zenvara::readCarriedPictures(data, bytes.size() - 1).isEmpty());
+        QVERIFY(zenvara::readCarriedPictures(data, 6).isEmpty());
+        QByteArray longer = bytes + "x";
+        QVERIFY(zenvara::readCarriedPictures(reinterpret_cast<const uchar*>(longer.constData()), longer.size())
+                    .isEmpty());
+        QByteArray unmarked = bytes;
+        unmarked[0] = 'X';
+        QVERIFY(zenvara::readCarriedPictures(reinterpret_cast<const uchar*>(unmarked.constData()), unmarked.size())
+                    .isEmpty());
+        // The first picture's name length, then its height, made absurd.
+        for (const qsizetype at : {qsizetype(8), qsizetype(8 + 4 + 4 + 4)}) {
+            QByteArray absurd = bytes;
+            absurd[at + 3] = char(0x7f);
+            QVERIFY2(zenvara::readCarriedPictures(reinterpret_cast<const uchar*>(absurd.constData()), absurd.size())
+                         .isEmpty(),
+                     qPrintable(QString::number(at)));
+        }
     }
 };
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -12,24 +13,27 @@
 namespace zenvara {
 
 // Pictures painted when the program is built and carried inside it, ready to
-// show, so that even its very first start on a machine need not paint them:
-// the board's background, by far the costliest picture to paint, at the
-// plain device pixel ratio of 1 of ordinary screens. Any other picture or
-// ratio is painted when it is needed, as always.
+// show, so that even its very first start on a machine paints none: those of
+// the board's first frame, at the plain device pixel ratio of 1 of ordinary
+// screens. Any other picture or ratio is painted when it is needed, as always.
 
 // The names of the pictures the build paints and the program carries.
 QStringList carriedPictureNames();
 
 // The picture carried for `name` at `devicePixelRatio`, read in place from the
 // program's own data; nothing when the program carries none for them (as no
-// program but the game itself does) or the carried bytes are not a picture.
+// program but the game itself does) or the carried bytes are damaged.
 std::optional<QImage> carriedPicture(const QString& name, qreal devicePixelRatio);
 
-// The picture as the program carries it: a small header, then its pixels.
-QByteArray carriedPictureBytes(const QImage& picture);
+// The pictures, by name, as the program carries them: each picture's name,
+// size and format, then its pixels.
+QByteArray carriedPicturesBytes(const QHash<QString, QImage>& pictures);
 
-// Where the program carries the picture `name` at a ratio of 1: the resource
-// path is ":/" followed by it.
-QString carriedPicturePath(const QString& name);
+// The pictures in bytes made by carriedPicturesBytes(), read in place (the
+// bytes must outlive them); empty if the bytes are damaged.
+QHash<QString, QImage> readCarriedPictures(const uchar* bytes, qsizetype size);
+
+// Where the program carries its pictures: the resource path is ":/" followed by it.
+QString carriedPicturesPath();
 
 } // namespace zenvara
