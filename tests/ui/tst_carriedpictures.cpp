@@ -92,8 +92,10 @@ private slots:
         unmarked[0] = 'X';
         QVERIFY(zenvara::readCarriedPictures(reinterpret_cast<const uchar*>(unmarked.constData()), unmarked.size())
                     .isEmpty());
-        // The first picture's name length, then its height, made absurd.
-        for (const qsizetype at : {qsizetype(8), qsizetype(8 + 4 + 4 + 4)}) {
+        // The pictures are written in their names' order: "Imamo(12)" first.
+        QCOMPARE(bytes.mid(12, 9), QByteArray("Imamo(12)"));
+        // Its name's length, then its width and its height, made absurd.
+        for (const qsizetype at : {qsizetype(8), qsizetype(8 + 4 + 12), qsizetype(8 + 4 + 12 + 4)}) {
             QByteArray absurd = bytes;
             absurd[at + 3] = char(0x7f);
             QVERIFY2(zenvara::readCarriedPictures(reinterpret_cast<const uchar*>(absurd.constData()), absurd.size())

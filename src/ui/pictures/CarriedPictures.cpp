@@ -99,12 +99,17 @@ std::optional<QImage> carriedPicture(const QString& name, qreal devicePixelRatio
 QByteArray carriedPicturesBytes(const QHash<QString, QImage>& pictures) {
     QByteArray bytes(Mark.data(), Mark.size());
     appendNumber(bytes, quint32(pictures.size()));
-    for (auto it = pictures.constBegin(); it != pictures.constEnd(); ++it) {
-        const QByteArray name = it.key().toUtf8();
+    // In the names' order, so that every build writes the same bytes.
+    QStringList names = pictures.keys();
+    names.sort();
+    for (const QString& key : names) {
+        const QImage& picture = pictures[key];
+        const QByteArray name = key.toUtf8();
         appendNumber(bytes, quint32(name.size()));
         bytes.append(name);
         bytes.append(padded(name.size()) - name.size(), '\0');
-        const QImage image = storable(it->format()) ? *it : it->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage image =
+            storable(picture.format()) ? picture : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         appendNumber(bytes, quint32(image.width()));
         appendNumber(bytes, quint32(image.height()));
         appendNumber(bytes, quint32(image.format()));
