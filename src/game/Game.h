@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/BoardModel.h"
+#include "game/CreditColours.h"
 #include "game/GameState.h"
 #include "game/InfoDialog.h"
 #include "game/MessageDialog.h"
@@ -79,7 +80,7 @@ private:
     void resetAnswerPanels();
     void markCorrectAnswer();
     void flashStep();
-    void cycleCreditColours(quint32 label1, quint32 label2, quint32 label3, quint32 label5);
+    void cycleCreditColours(const CreditColours& colours);
 
     // Load step (GameLoad.cpp).
     bool fillQuestionBank();

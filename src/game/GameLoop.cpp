@@ -43,22 +43,20 @@ void Game::timerTick(Timer timer) {
         sound_.Play_Sound(108);
         return;
     case Timer::Timer5:
-        cycleCreditColours(Colour::White, Colour::Yellow, Colour::White, Colour::Yellow);
+        cycleCreditColours(Timer5CreditColours);
         return;
     case Timer::Timer6:
-        cycleCreditColours(Colour::Yellow, Colour::White, Colour::Yellow, Colour::White);
+        cycleCreditColours(Timer6CreditColours);
         return;
     case Timer::Timer7:
-        cycleCreditColours(Colour::Green, Colour::Green, Colour::Green, Colour::Green);
+        cycleCreditColours(Timer7CreditColours);
         return;
     }
 }
 
-void Game::cycleCreditColours(quint32 label1, quint32 label2, quint32 label3, quint32 label5) {
-    board_.setForeColor(Control::Label1, label1);
-    board_.setForeColor(Control::Label2, label2);
-    board_.setForeColor(Control::Label3, label3);
-    board_.setForeColor(Control::Label5, label5);
+void Game::cycleCreditColours(const CreditColours& colours) {
+    for (std::size_t i = 0; i < CreditLabels.size(); ++i)
+        board_.setForeColor(CreditLabels[i], colours[i]);
 }
 
 // Runs games one after the other. A game that ends in a new game returns

@@ -3,6 +3,7 @@
 
 #include "ui/controls/KeptLabels.h"
 
+#include "ui/controls/CarriedLabelLooks.h"
 #include "ui/controls/LabelControl.h"
 #include "ui/controls/PictureControl.h"
 
@@ -203,8 +204,8 @@ bool KeptLabels::coveredFromAbove() const {
     });
 }
 
-KeptLabels::Look KeptLabels::currentLook(qreal ratio) const {
-    Look look{.labels = {},
+LabelsLook KeptLabels::currentLook(qreal ratio) const {
+    LabelsLook look{.labels = {},
               .picture = background_.picture(),
               .background = background_.size(),
               .area = geometry(),
@@ -222,7 +223,7 @@ KeptLabels::Look KeptLabels::currentLook(qreal ratio) const {
 bool KeptLabels::frontIsCurrent(qreal ratio) const {
     if (labelsChanged_ || kept_.empty())
         return false;
-    const Look& front = kept_.front().look;
+    const LabelsLook& front = kept_.front().look;
     return front.picture == background_.picture() && front.background == background_.size() &&
            front.area == geometry() && front.ratio == ratio;
 }
@@ -247,21 +248,26 @@ const QImage& KeptLabels::keptPixels(qreal ratio) {
     if (frontIsCurrent(ratio))
         return kept_.front().pixels;
     labelsChanged_ = false;
-    const Look look = currentLook(ratio);
+    const LabelsLook look = currentLook(ratio);
     const auto found =
         std::find_if(kept_.begin(), kept_.end(), [&look](const KeptLook& kept) { return kept.look == look; });
     if (found != kept_.end()) {
         std::rotate(kept_.begin(), found, found + 1);
         return kept_.front().pixels;
     }
-    QImage pixels(size() * look.ratio, windowFormat(*this));
-    pixels.setDevicePixelRatio(look.ratio);
-    pixels.fill(Qt::transparent);
-    QPainter painter(&pixels);
-    painter.translate(-pos());
-    drawLook(painter);
-    painter.end();
-    kept_.push_front({look, std::move(pixels)});
+    const QImage::Format format = windowFormat(*this);
+    if (std::optional<QImage> carried = carriedLookPixels(look, format)) {
+        kept_.push_front({look, std::move(*carried)});
+    } else {
+        QImage pixels(size() * look.ratio, format);
+        pixels.setDevicePixelRatio(look.ratio);
+        pixels.fill(Qt::transparent);
+        QPainter painter(&pixels);
+        painter.translate(-pos());
+        drawLook(painter);
+        painter.end();
+        kept_.push_front({look, std::move(pixels)});
+    }
     if (kept_.size() > KeptLooks)
         kept_.pop_back();
     return kept_.front().pixels;
@@ -333,6 +339,11 @@ void KeptLabels::paintLabel(LabelControl& label, QPaintDevice* target, QPoint or
         return;
     QPainter painter(&label);
     paintKeptPixels(painter, label);
+}
+
+const KeptLook& KeptLabels::shownLook() {
+    keptPixels(devicePixelRatioF());
+    return kept_.front();
 }
 
 void KeptLabels::paintEvent(QPaintEvent* event) {

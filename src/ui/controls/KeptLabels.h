@@ -3,11 +3,8 @@
 
 #pragma once
 
-#include <QColor>
-#include <QFont>
-#include <QImage>
-#include <QRect>
-#include <QSize>
+#include "ui/controls/LabelLooks.h"
+
 #include <QWidget>
 #include <deque>
 #include <vector>
@@ -54,6 +51,9 @@ public:
     // paint event, whose painting goes to `target` with the label's origin at
     // `origin` there (see QWidget::redirected).
     void paintLabel(LabelControl& label, QPaintDevice* target, QPoint origin, const QRegion& region);
+    // The look it shows now at its pixel ratio, with its pixels: the kept
+    // or carried ones, or drawn now.
+    const KeptLook& shownLook();
 
 protected:
     bool event(QEvent* event) override;
@@ -61,29 +61,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // What one label looks like, as far as its pixels are concerned.
-    struct LabelLook {
-        QString text;
-        QRgb colour = 0;
-        QFont font;
-        QRect place;
-        double zoom = 1;
-        bool visible = false;
-        bool operator==(const LabelLook&) const = default;
-    };
-    struct Look {
-        std::vector<LabelLook> labels;
-        QString picture;
-        QSize background;
-        QRect area;
-        qreal ratio = 1;
-        bool operator==(const Look&) const = default;
-    };
-    struct KeptLook {
-        Look look;
-        QImage pixels;
-    };
-
     // A part of a label to repaint, in the label's coordinates.
     struct Piece {
         LabelControl* label;
@@ -102,7 +79,7 @@ private:
     void repaintRecoloured();
     bool paintStraight(const std::vector<Piece>& pieces);
     bool coveredFromAbove() const;
-    Look currentLook(qreal ratio) const;
+    LabelsLook currentLook(qreal ratio) const;
     bool frontIsCurrent(qreal ratio) const;
     void drawLook(QPainter& painter);
     const QImage& keptPixels(qreal ratio);

@@ -4,6 +4,7 @@
 #include "ui/controls/LabelControl.h"
 
 #include "game/BoardModel.h"
+#include "ui/controls/CarriedLabelLooks.h"
 #include "ui/controls/ControlLook.h"
 #include "ui/controls/KeptLabels.h"
 
@@ -78,10 +79,13 @@ void LabelControl::apply(const ControlView& view, double zoom) {
         setPalette(colours);
     }
     // Placed once at its final size: a label sized to its text never passes
-    // through the model's size on the way.
+    // through the model's size on the way. A size the program carries spares
+    // the measuring of the text, and the loading of its font, at start.
     QRect place = pixelRect(view, zoom);
-    if (style_.sizedToText)
-        place.setSize((QSizeF(sizeHint()) * zoom).toSize());
+    if (style_.sizedToText) {
+        const std::optional<QSize> carried = carriedLabelSize(this->text(), font(), zoom);
+        place.setSize(carried ? *carried : (QSizeF(sizeHint()) * zoom).toSize());
+    }
     placeControl(*this, view, place);
 }
 

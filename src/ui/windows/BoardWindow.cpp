@@ -18,6 +18,7 @@
 #include "ui/controls/WaitMotion.h"
 #include "ui/pictures/PictureStore.h"
 #include "ui/windows/BoardMenus.h"
+#include "ui/windows/CreditLabelStyle.h"
 #include "ui/windows/WindowFrame.h"
 #include "ui/windows/WindowPlacement.h"
 #include "ui/windows/ZoomedMenuStyle.h"
@@ -39,9 +40,6 @@ namespace {
 
 constexpr Control Board = Control::FrmBoard2;
 
-// The board's default font size, in Windows points.
-constexpr double BoardFontPoints = 8.25;
-
 // The notice that the zoom stopped at the screen's room: shown this long,
 // this long after the board appears.
 constexpr int RoomNoticeMs = 5000;
@@ -56,11 +54,6 @@ constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignAbsolute;
 
 const LabelStyle Transparent{};
 const LabelStyle CentredText{.wordWrap = true};
-const LabelStyle Credit{.sizedToText = true, .alignment = Right | Qt::AlignVCenter};
-// The Arabic credit lines stand closer than the board face's descenders and
-// ascenders reach: they are set in the compact face.
-const LabelStyle ArabicCredit{
-    .sizedToText = true, .alignment = Right | Qt::AlignVCenter, .face = Face::Compact};
 const LabelStyle Opaque{.opaque = true};
 const LabelStyle SpeechFrame{.opaque = true, .framed = true};
 const LabelStyle Speech{.opaque = true, .wordWrap = true, .alignment = Right | Qt::AlignTop};
@@ -221,9 +214,8 @@ void BoardWindow::addControls() {
     // The credit labels change colour several times a second for the whole
     // run: one widget beneath them paints them, keeping each look it drew.
     auto* credits = new KeptLabels(*board_);
-    credits->add(addLabel(Control::Label1, Credit));
-    for (const Control credit : {Control::Label2, Control::Label3, Control::Label5})
-        credits->add(addLabel(credit, ArabicCredit));
+    for (const Control credit : CreditLabels)
+        credits->add(addLabel(credit, creditLabelStyle(credit)));
     addPicture(Control::Imaquest);
     addLabel(Control::LblQuestion, CentredText);
     for (int answer = 1; answer <= 4; ++answer)
