@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 the Zenvara developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The pictures the program carries ready-painted, linked in as the game
-// links them: each is the very picture the store paints, and the store
-// shows it from where it lies instead of painting it.
+// The pictures and the credit labels' looks the program carries
+// ready-painted, linked in as the game links them: each picture is the very
+// picture the store paints, and the store shows it from where it lies
+// instead of painting it.
 
+#include "ui/controls/CarriedLabelLooks.h"
 #include "ui/pictures/CarriedPictures.h"
 #include "ui/pictures/PictureStore.h"
 
@@ -101,6 +103,47 @@ private slots:
             QVERIFY2(zenvara::readCarriedPictures(reinterpret_cast<const uchar*>(absurd.constData()), absurd.size())
                          .isEmpty(),
                      qPrintable(QString::number(at)));
+        }
+    }
+
+    // The credit labels' looks read back as they were written, font and
+    // all, and tell a carried label's size; bytes cut short, lengthened or
+    // with a picture too small for its area give none.
+    void labelLooksBytesHoldTheLooks() {
+        QImage pixels(3, 2, QImage::Format_ARGB32_Premultiplied);
+        pixels.fill(qRgba(200, 10, 0, 255));
+        QFont font;
+        font.setFamilies({QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Noto Sans")});
+        font.setBold(true);
+        font.setPixelSize(19);
+        const zenvara::LabelsLook look{.labels = {{QStringLiteral("مسابقة"), qRgb(255, 255, 0), font,
+                                                    QRect(1, 0, 2, 2), 1.0, true}},
+                                       .picture = QStringLiteral("FrmBoard2"),
+                                       .background = QSize(619, 499),
+                                       .area = QRect(0, 0, 3, 2),
+                                       .ratio = 1};
+        const QByteArray bytes = zenvara::labelLooksBytes({{look, pixels}});
+        const std::vector<zenvara::KeptLook> back = zenvara::readLabelLooks(bytes);
+        QCOMPARE(back.size(), std::size_t(1));
+        QVERIFY(back[0].look == look);
+        QCOMPARE(back[0].pixels, pixels);
+
+        QVERIFY(zenvara::readLabelLooks(bytes.chopped(1)).empty());
+        QVERIFY(zenvara::readLabelLooks(bytes + "x").empty());
+        zenvara::LabelsLook wider = look;
+        wider.area.setWidth(4);
+        QVERIFY(zenvara::readLabelLooks(zenvara::labelLooksBytes({{wider, pixels}})).empty());
+    }
+
+    // The game carries the looks its credit labels open with and cycle
+    // through, and with them their sizes.
+    void creditLabelSizesAreCarried() {
+        const std::vector<zenvara::KeptLook>& looks = zenvara::carriedLabelLooks();
+        QCOMPARE(looks.size(), std::size_t(4));
+        for (const zenvara::LabelLook& label : looks.front().look.labels) {
+            QCOMPARE(zenvara::carriedLabelSize(label.text, label.font, 1.0), std::optional(label.place.size()));
+            QCOMPARE(zenvara::carriedLabelSize(label.text, label.font, 2.0), std::nullopt);
+            QCOMPARE(zenvara::carriedLabelSize(label.text + QStringLiteral(" "), label.font, 1.0), std::nullopt);
         }
     }
 };

@@ -7,12 +7,15 @@
 // window beneath it, and the reflection ending when the compositing manager
 // stops while it runs.
 
+#include "game/CreditColours.h"
 #include "platform/X11Connection.h"
 #include "support/GameFixture.h"
 #include "support/TestPlatform.h"
 #include "support/WindowsAccess.h"
 #include "ui/Program.h"
 #include "ui/Zoom.h"
+#include "ui/controls/CarriedLabelLooks.h"
+#include "ui/controls/KeptLabels.h"
 #include "ui/pictures/PictureStore.h"
 #include "ui/windows/BackdropWindow.h"
 #include "ui/windows/BoardWindow.h"
@@ -22,6 +25,7 @@
 #include "ui/windows/Windows.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
@@ -33,6 +37,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 #include <xcb/shape.h>
 
@@ -191,6 +196,39 @@ private slots:
         QTRY_COMPARE(windowProperty(id, "_NET_FRAME_EXTENTS").size(), 4);
         const QList<quint32> frame = windowProperty(id, "_NET_FRAME_EXTENTS");
         QCOMPARE(frame[2] > frame[0], bool(decorations & Title));
+    }
+
+    // The credit labels' looks the program carries, drawn at build time, are
+    // the very pixels the labels paint themselves on the board's X window,
+    // and the board shows them as they are carried: in the colours they open
+    // with and in each row of colours the game gives them in turn.
+    void creditLabelsShowTheCarriedLooks() {
+        QCOMPARE(carriedLabelLooks().size(), std::size_t(4));
+        game->board.setVisible(Control::FrmBoard2, true);
+        BoardWindow& board = windows->board();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        auto* kept = board.findChild<KeptLabels*>(QStringLiteral("KeptLabels"));
+        QVERIFY(kept);
+        const QList<CreditColours> rows{Timer5CreditColours, Timer6CreditColours, Timer7CreditColours};
+        for (int row = -1; row < rows.size(); ++row) {
+            if (row >= 0)
+                for (std::size_t i = 0; i < CreditLabels.size(); ++i)
+                    game->board.setForeColor(CreditLabels[i], rows[row][i]);
+            QCoreApplication::processEvents();
+            const uchar* const shown = kept->shownLook().pixels.constBits();
+            QVERIFY2(std::any_of(carriedLabelLooks().begin(), carriedLabelLooks().end(),
+                                 [shown](const KeptLook& look) { return look.pixels.constBits() == shown; }),
+                     qPrintable(QStringLiteral("row %1 was drawn, not carried").arg(row)));
+            const auto* store = dynamic_cast<const QImage*>(board.backingStore()->paintDevice());
+            QVERIFY(store);
+            QWidget* const area = board.centralWidget();
+            const QImage onWindow =
+                store->copy(QRect(area->mapTo(&board, kept->pos()), kept->size())).convertToFormat(QImage::Format_RGB32);
+            kept->hide();
+            const QImage selfPainted = area->grab(kept->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+            kept->show();
+            QCOMPARE(onWindow, selfPainted);
+        }
     }
 
     // The backdrop is drawn at the zoom factor as far as the screen has room
