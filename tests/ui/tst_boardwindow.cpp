@@ -470,7 +470,8 @@ private slots:
 
     // The credit labels change colour about twice a second for the whole run:
     // each change repaints that label's area (the board beneath it and any
-    // label overlapping it included), and nothing else of the board.
+    // label overlapping it included), and nothing else of the board: on the
+    // window's pixels, and in what Qt is asked to repaint.
     void creditLabelColourChangeRepaintsOnlyItsArea_data() {
         QTest::addColumn<Control>("name");
         QTest::newRow("Label1") << Control::Label1;
@@ -501,13 +502,22 @@ private slots:
         for (QWidget* widget : window().findChildren<QWidget*>())
             widget->installEventFilter(&spy);
 
+        const auto* store = dynamic_cast<const QImage*>(window().backingStore()->paintDevice());
+        QVERIFY(store);
+        const QImage old = store->copy();
         const quint32 green = 0x00FF00;
         QVERIFY(model()[name].foreColor != green);
         model().setForeColor(name, green);
-        QTRY_VERIFY(std::any_of(spy.painted.begin(), spy.painted.end(),
-                                [label](const auto& paint) { return paint.first == label; }));
+        // The window's pixels change, and only within the label.
+        QTRY_VERIFY(*store != old);
         QCOMPARE(qobject_cast<LabelControl*>(label)->textColour(), QColor(Qt::green));
         QCOMPARE(label->geometry(), before);
+        const QRect inWindow(board->mapTo(&window(), before.topLeft()), before.size());
+        for (int y = 0; y < old.height(); ++y)
+            for (int x = 0; x < old.width(); ++x)
+                if (store->pixel(x, y) != old.pixel(x, y))
+                    QVERIFY2(inWindow.contains(x, y), qPrintable(QStringLiteral("changed at %1,%2").arg(x).arg(y)));
+        // Whatever Qt itself repaints lies within the label too.
         for (const auto& [widget, area] : spy.painted)
             QVERIFY2(before.contains(area), qPrintable(QStringLiteral("%1 painted at %2,%3 %4x%5")
                                                            .arg(widget->objectName())

@@ -156,8 +156,8 @@ void KeptLabels::repaintRecoloured() {
             piece.label->update(piece.area);
 }
 
-// Paints the pieces straight into the window's backing store, each label
-// in its own paint event, and shows them at once; says whether it could. It
+// Paints the pieces straight into the window's backing store, copied from
+// the kept look, and shows them at once; says whether it could. It
 // can when the window is on the screen with a backing store of its size
 // whose pixels are held as the kept ones are, and no other control lies
 // over the labels: then nothing else of the window needs painting, and the
@@ -180,12 +180,10 @@ bool KeptLabels::paintStraight(const std::vector<Piece>& pieces) {
     store->beginPaint(area);
     auto* const image = static_cast<QImage*>(store->paintDevice());
     const QImage& pixels = keptPixels(image->devicePixelRatio());
-    for (const Piece& piece : pieces) {
-        straight_ = {image, board + piece.label->pos(), &pixels};
-        QPaintEvent paint(piece.area);
-        QCoreApplication::sendEvent(piece.label, &paint);
-    }
-    straight_ = {};
+    // What each label's paint event would do, without the event: copy its
+    // pieces of the kept look.
+    for (const Piece& piece : pieces)
+        copyRows(pixels, *piece.label, *image, board + piece.label->pos(), {&piece.area, 1});
     store->endPaint();
     store->flush(area, handle);
     return true;
@@ -294,15 +292,15 @@ bool KeptLabels::copyKeptPixels(const QWidget& widget, QPaintDevice* target, QPo
     const QImage& pixels = keptPixels(image.devicePixelRatio());
     if (pixels.format() != image.format())
         return false;
-    copyRows(pixels, widget, image, origin, region);
+    copyRows(pixels, widget, image, origin, {region.begin(), region.end()});
     return true;
 }
 
-// Copies the rows of `pixels`, the kept look, under `region` of `widget`
+// Copies the rows of `pixels`, the kept look, under `rects` of `widget`
 // onto `image`, where the widget's origin lies at `origin`: no painter,
 // nothing to blend, a few rows of pixels to copy.
 void KeptLabels::copyRows(const QImage& pixels, const QWidget& widget, QImage& image, QPoint origin,
-                          const QRegion& region) const {
+                          std::span<const QRect> rects) const {
     const int scale = int(pixels.devicePixelRatio());
     const QPoint place = widget.pos() - pos(); // the widget's origin in the kept pixels
     const QPoint shift = (origin - place) * scale;
@@ -311,7 +309,7 @@ void KeptLabels::copyRows(const QImage& pixels, const QWidget& widget, QImage& i
     const qsizetype toStride = image.bytesPerLine();
     const uchar* const kept = pixels.constBits();
     const qsizetype keptStride = pixels.bytesPerLine();
-    for (const QRect& rect : region) {
+    for (const QRect& rect : rects) {
         const QRect from = QRect((rect.topLeft() + place) * scale, rect.size() * scale) & reachable;
         for (int y = from.top(); y <= from.bottom(); ++y)
             std::memcpy(to + (y + shift.y()) * toStride + (from.left() + shift.x()) * 4,
@@ -331,10 +329,6 @@ void KeptLabels::paintKeptPixels(QPainter& painter, const QWidget& widget) {
 }
 
 void KeptLabels::paintLabel(LabelControl& label, QPaintDevice* target, QPoint origin, const QRegion& region) {
-    if (straight_.image) {
-        copyRows(*straight_.pixels, label, *straight_.image, straight_.origin, region);
-        return;
-    }
     if (copyKeptPixels(label, target, origin, region))
         return;
     QPainter painter(&label);

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <deque>
+#include <span>
 #include <vector>
 
 class QPaintDevice;
@@ -66,13 +67,6 @@ private:
         LabelControl* label;
         QRect area;
     };
-    // Where a label painted straight into the window goes: the backing
-    // store's image, and the label's origin on it; and what it shows.
-    struct StraightTarget {
-        QImage* image = nullptr;
-        QPoint origin;
-        const QImage* pixels = nullptr;
-    };
 
     void fitArea();
     void labelChanged(const LabelControl& label);
@@ -86,7 +80,7 @@ private:
     bool copyable(const QPaintDevice* target, qreal ratio);
     bool copyKeptPixels(const QWidget& widget, QPaintDevice* target, QPoint origin, const QRegion& region);
     void copyRows(const QImage& pixels, const QWidget& widget, QImage& image, QPoint origin,
-                  const QRegion& region) const;
+                  std::span<const QRect> rects) const;
     void paintKeptPixels(QPainter& painter, const QWidget& widget);
 
     const PictureControl& background_;
@@ -97,7 +91,6 @@ private:
     bool labelsChanged_ = true;
     std::vector<LabelControl*> recoloured_; // waiting for their repaint
     std::vector<Piece> pieces_;
-    StraightTarget straight_;
 };
 
 } // namespace zenvara

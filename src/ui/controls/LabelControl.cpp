@@ -82,11 +82,22 @@ void LabelControl::apply(const ControlView& view, double zoom) {
     // through the model's size on the way. A size the program carries spares
     // the measuring of the text, and the loading of its font, at start.
     QRect place = pixelRect(view, zoom);
-    if (style_.sizedToText) {
-        const std::optional<QSize> carried = carriedLabelSize(this->text(), font(), zoom);
-        place.setSize(carried ? *carried : (QSizeF(sizeHint()) * zoom).toSize());
-    }
+    if (style_.sizedToText)
+        place.setSize(sizeForText(zoom));
     placeControl(*this, view, place);
+}
+
+// The size of a label sized to its text: the one carried for it, or its
+// text measured. Found once for each text, font and zoom factor: the credit
+// labels come here at each change of colour.
+QSize LabelControl::sizeForText(double zoom) {
+    const SizedText wanted{text(), points_, zoom, QSize()};
+    if (sized_.text != wanted.text || sized_.points != wanted.points || sized_.zoom != wanted.zoom) {
+        const std::optional<QSize> carried = carriedLabelSize(wanted.text, font(), zoom);
+        sized_ = wanted;
+        sized_.size = carried ? *carried : (QSizeF(sizeHint()) * zoom).toSize();
+    }
+    return sized_.size;
 }
 
 // Lays out each paragraph of the text into lines LabelLinePitch apart, with the

@@ -85,6 +85,15 @@ private:
         bool operator==(const Shape&) const = default;
     };
     void layOut(const Shape& shape);
+    QSize sizeForText(double zoom);
+
+    // The text, font size and zoom a label sized to its text was last sized for.
+    struct SizedText {
+        QString text;
+        double points = 0;
+        double zoom = 0;
+        QSize size;
+    };
 
     const LabelStyle style_;
     const double defaultPoints_;
@@ -95,6 +104,7 @@ private:
     Shape shaped_;
     std::vector<std::unique_ptr<QTextLayout>> paragraphs_;
     qreal height_ = 0; // of all lines together, at the design's size
+    SizedText sized_;
 };
 
 } // namespace zenvara
