@@ -8,8 +8,10 @@
 # screen for a few seconds. The game plays the built-in questions with their
 # answers in the written order, where the first is the right one (a copy of
 # examples/bank-builtin.csv), so that key 1 always answers right. Prints the
-# resident set size just before the backdrop appeared and the peak resident
-# set size (VmHWM) of the whole run, over RUNS runs, with their medians.
+# largest resident set size before the backdrop appeared and the peak of the
+# whole run, over RUNS runs, with their medians. The resident set is read
+# from the page tables (smaps_rollup) every 0.3 s; the peak is the largest of
+# those readings and the kernel's high-water mark (VmHWM).
 # Usage: bench/peak_memory.sh [BUILD_DIR] [RUNS]   (default: build, 3)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -40,6 +42,10 @@ export XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work
 sed 's/,no\r\?$/,yes/' "$root/examples/bank-builtin.csv" >"$work/bank.csv"
 
 kilobytes() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"; }
+# The resident set counted from the page tables: VmRSS and VmHWM come from
+# counters each thread brings up to date only now and then, and can fall a
+# few hundred kilobytes short.
+resident() { awk '$1 == "Rss:" { print $2 }' "/proc/$1/smaps_rollup"; }
 
 # The backdrop is the one window of its design's 1024 x 768 pixels.
 backdrop_shown() { [[ $(xwininfo -root -tree) == *' 1024x768+'* ]]; }
@@ -53,7 +59,7 @@ play() {
     for _ in $(seq 1500); do
         backdrop_shown && break
         [[ -e /proc/$game/status ]] || { echo "the game ended before the backdrop appeared" >&2; exit 1; }
-        rss=$(kilobytes "$game" VmRSS)
+        rss=$(resident "$game")
         ((rss > before)) && before=$rss
         # A key acts only where a click on its control would: 1 answers once
         # the question waits, Enter confirms the final answer, and either
@@ -62,8 +68,15 @@ play() {
         sleep 0.3
     done
     backdrop_shown || { echo "the backdrop did not appear" >&2; exit 1; }
-    sleep 3
-    echo "$before $(kilobytes "$game" VmHWM)"
+    local peak=$before
+    for _ in $(seq 10); do
+        rss=$(resident "$game")
+        ((rss > peak)) && peak=$rss
+        sleep 0.3
+    done
+    rss=$(kilobytes "$game" VmHWM)
+    ((rss > peak)) && peak=$rss
+    echo "$before $peak"
     kill "$game"
     wait "$game" 2>/dev/null || true
     game=
