@@ -7,7 +7,6 @@
 #include <QIODevice>
 #include <QResource>
 #include <algorithm>
-#include <cstring>
 
 namespace zenvara {
 
@@ -35,16 +34,19 @@ void writePixels(QDataStream& out, const QImage& pixels) {
     out << rows;
 }
 
+// Reads the rows written as one byte array straight into the image: its
+// length, then the bytes.
 QImage readPixels(QDataStream& in) {
     qint32 format = 0, width = 0, height = 0;
-    QByteArray rows;
-    in >> format >> width >> height >> rows;
+    quint32 length = 0;
+    in >> format >> width >> height >> length;
     if (in.status() != QDataStream::Ok || !storable(QImage::Format(format)) || width <= 0 || height <= 0 ||
-        width > LargestSide || height > LargestSide || rows.size() != qsizetype(width) * height * 4)
+        width > LargestSide || height > LargestSide || length != quint32(width) * quint32(height) * 4)
         return {};
     QImage pixels(width, height, QImage::Format(format));
     for (int y = 0; y < height; ++y)
-        std::memcpy(pixels.scanLine(y), rows.constData() + qsizetype(y) * width * 4, size_t(width) * 4);
+        if (in.readRawData(reinterpret_cast<char*>(pixels.scanLine(y)), width * 4) != width * 4)
+            return {};
     return pixels;
 }
 

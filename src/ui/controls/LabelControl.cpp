@@ -91,13 +91,13 @@ void LabelControl::apply(const ControlView& view, double zoom) {
 // text measured. Found once for each text, font and zoom factor: the credit
 // labels come here at each change of colour.
 QSize LabelControl::sizeForText(double zoom) {
-    const SizedText wanted{text(), points_, zoom, QSize()};
-    if (sized_.text != wanted.text || sized_.points != wanted.points || sized_.zoom != wanted.zoom) {
+    const SizedFor wanted{text(), points_, zoom};
+    if (!(sizedFor_ == wanted)) {
         const std::optional<QSize> carried = carriedLabelSize(wanted.text, font(), zoom);
-        sized_ = wanted;
-        sized_.size = carried ? *carried : (QSizeF(sizeHint()) * zoom).toSize();
+        sizedFor_ = wanted;
+        sizedSize_ = carried ? *carried : (QSizeF(sizeHint()) * zoom).toSize();
     }
-    return sized_.size;
+    return sizedSize_;
 }
 
 // Lays out each paragraph of the text into lines LabelLinePitch apart, with the

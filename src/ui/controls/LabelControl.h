@@ -88,11 +88,11 @@ private:
     QSize sizeForText(double zoom);
 
     // The text, font size and zoom a label sized to its text was last sized for.
-    struct SizedText {
+    struct SizedFor {
         QString text;
         double points = 0;
         double zoom = 0;
-        QSize size;
+        bool operator==(const SizedFor&) const = default;
     };
 
     const LabelStyle style_;
@@ -104,7 +104,8 @@ private:
     Shape shaped_;
     std::vector<std::unique_ptr<QTextLayout>> paragraphs_;
     qreal height_ = 0; // of all lines together, at the design's size
-    SizedText sized_;
+    SizedFor sizedFor_;
+    QSize sizedSize_;
 };
 
 } // namespace zenvara
